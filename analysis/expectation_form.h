@@ -1,0 +1,28 @@
+#pragma once
+// 当選確率の計算: the winning-chance calculator and the PredictionGrid.
+
+#include "app/resident_form.h"
+
+class ExpectationForm : public ResidentForm {
+ public:
+  explicit ExpectationForm(Program& program) : ResidentForm(program, QStringLiteral("ExpectationForm")) {}
+
+  forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
+  forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
+  forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
+  forms::ControlArray<forms::CommandButton> Command2{this, QStringLiteral("Command2")};
+  forms::ControlRef<forms::CommandButton> Command1{this, QStringLiteral("Command1")};
+  forms::ControlRef<forms::TextBox> Text{this, QStringLiteral("Text")};
+
+  // The PredictionGrid: candidate i is Label(7 + i), its percentage Label(17 + i),
+  // and the title is the caption of Frame(1).
+  forms::Label& GridCandidate(int i) { return Label(7 + i); }
+  forms::Label& GridPercent(int i) { return Label(17 + i); }
+  forms::Frame& GridTitle() { return Frame(1); }
+
+  void Keisan();
+  void Command2_Click(int Index);
+
+ protected:
+  void design() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The prediction engine: ten candidates for the next draw, written with their
+// percentages into ExpectationForm's PredictionGrid. The procedures take the
+// game and range from UseDataForm, the history from DrawData and the carry-over
+// counts from the last statistics pass; while BackTestRunning is set they
+// leave the percentage cells alone.
+
+class Program;
+
+void YosouStraight(Program& p);
+void YosouBox(Program& p);
+void YosouMini(Program& p);

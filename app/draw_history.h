@@ -1,0 +1,86 @@
+#pragma once
+// The draw history: `DrawData`, one string of 80-character records, oldest
+// draw first, and the data file pb32.pbd that holds it between runs.
+//
+// A record is twelve zero-padded decimal fields, each followed by ",". The
+// first 79 characters are one line of the data file; the loader adds the 80th.
+// Readers take a field straight from its character position (field()), with
+// no parsing of the records in between. Offsets are 32 bits or wider.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+// A field of a record: its first character (counted from 1) and its width.
+struct DrawField {
+  int pos;
+  int width;
+};
+inline constexpr DrawField DrawNo{1, 4};
+inline constexpr DrawField N4Number{6, 4};
+inline constexpr DrawField N4Straight{11, 7};
+inline constexpr DrawField N4Box{19, 6};
+inline constexpr DrawField N4SetStraight{26, 7};
+inline constexpr DrawField N4SetBox{34, 6};
+inline constexpr DrawField N3Number{41, 3};
+inline constexpr DrawField N3Straight{45, 7};
+inline constexpr DrawField N3Box{53, 6};
+inline constexpr DrawField N3SetStraight{60, 6};
+inline constexpr DrawField N3SetBox{67, 6};
+inline constexpr DrawField N3Mini{74, 6};
+// The twelve fields in record order.
+inline constexpr DrawField kRecordFields[12] = {DrawNo,    N4Number,      N4Straight, N4Box,
+                                                N4SetStraight, N4SetBox,  N3Number,   N3Straight,
+                                                N3Box,     N3SetStraight, N3SetBox,   N3Mini};
+
+inline constexpr int kRecordLength = 80;
+inline constexpr int kLineLength = 79;
+inline const QString kDataFileName = QStringLiteral("pb32.pbd");
+inline const QString kDataFileHeader1 = QStringLiteral("このファイルはPelbrook32用のファイルです｡");
+inline const QString kDataFileHeader2 = QStringLiteral(
+    "ｶｲｽｳ ﾅﾝﾊ4 ﾅﾝ4ｽﾄﾚｰ ﾅﾝ4ﾎﾞｯ ﾅﾝ4ｾｽﾄﾚ ﾅﾝ4ｾﾎﾞ ﾅﾝ3 ﾅﾝ3ｽﾄﾚｰ ﾅﾝ3ﾎﾞｯ ﾅﾝ3ｾｽﾄ ﾅﾝ3ｾﾎﾞ ﾅﾝ3ﾐﾆ");
+
+// True when line is a draw line of the record layout: 79 characters, twelve
+// fields of digits of their widths, joined by ",".
+bool isDrawLine(QStringView line);
+
+class DrawHistory {
+ public:
+  // What the loader made of the file.
+  struct LoadResult {
+    bool ok = true;        // false: the file could not be read; DrawData untouched
+    QString error;         // why, in words for the player
+    std::vector<int> skippedLines;  // 1-based line numbers left out (not draw lines)
+  };
+
+  // The whole history; its length is always a multiple of 80.
+  QString DrawData;
+
+  std::int32_t DrawCount() const { return std::int32_t(DrawData.size() / kRecordLength); }
+  // The 80 characters of record r (from 0).
+  QStringView DrawRecordAt(std::int32_t r) const {
+    return QStringView(DrawData).mid(qsizetype(r) * kRecordLength, kRecordLength);
+  }
+  // One field of record r, as stored.
+  QStringView field(std::int32_t r, DrawField f) const {
+    return QStringView(DrawData).mid(qsizetype(r) * kRecordLength + f.pos - 1, f.width);
+  }
+  // One field of record r as a number.
+  std::int64_t number(std::int32_t r, DrawField f) const;
+  // The digit at place p (from 0) of a winning-number field of record r.
+  int digit(std::int32_t r, DrawField f, int p) const {
+    return DrawData.at(qsizetype(r) * kRecordLength + f.pos - 1 + p).unicode() - u'0';
+  }
+
+  // Reads pb32.pbd of appDir into DrawData: the two header lines are skipped
+  // unread; a blank line is ignored; any other line that is not a draw line is
+  // left out and its number reported, so no line can shift the records.
+  LoadResult LoadDrawData(const QString& appDir);
+  // Appends one 79-character draw line to the data file.
+  bool AppendDrawLine(const QString& appDir, const QString& line, QString* error = nullptr);
+  // Writes the data file anew from DrawData (through a temporary file).
+  bool RewriteDataFile(const QString& appDir, QString* error = nullptr) const;
+
+  static QString dataFilePath(const QString& appDir);
+};

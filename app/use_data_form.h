@@ -1,0 +1,36 @@
+#pragma once
+// 使用するﾃﾞｰﾀの限定: the game and the draw range that every statistic,
+// prediction, back-test and report reads.
+
+#include "app/resident_form.h"
+
+#include <optional>
+
+// A range of record numbers counted from 1, both included, that fits the
+// history: 1 <= first <= last <= DrawCount.
+struct DrawRange {
+  std::int32_t first = 1;
+  std::int32_t last = 0;
+  std::int32_t count() const { return last - first + 1; }
+};
+
+class UseDataForm : public ResidentForm {
+ public:
+  explicit UseDataForm(Program& program) : ResidentForm(program, QStringLiteral("UseDataForm")) {}
+
+  // 0 ﾅﾝﾊﾞｰｽﾞ3, 1 ﾅﾝﾊﾞｰｽﾞ4 (first frame); 2..5 the presets (second frame).
+  forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
+  // 0 first record number, 1 last record number.
+  forms::ControlArray<forms::TextBox> Text{this, QStringLiteral("Text")};
+
+  void Option_Click(int Index);
+
+  // Numbers 3 when option 0 is selected.
+  bool isNumbers3() { return Option(0).value(); }
+  // The one way every reader takes the range: the two boxes when they hold
+  // whole numbers with 1 <= first <= last <= DrawCount, else nothing.
+  std::optional<DrawRange> range();
+
+ protected:
+  void design() override;
+};

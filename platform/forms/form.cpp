@@ -1,0 +1,124 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/window_system.h"
+
+namespace forms {
+
+Form::Form(WindowSystem& ws, QString name, FormKind kind) : ws_(ws), name_(std::move(name)), kind_(kind) {}
+
+Form::~Form() = default;
+
+// While design() builds the window nothing is reported: the window system
+// sees the finished design at formLoaded.
+void Form::created(Control& c) {
+  if (!designing_) ws_.controlCreated(c);
+}
+
+void Form::notify(Control& c, Property p) {
+  if (loaded_ && !designing_) ws_.controlChanged(c, p);
+}
+
+void Form::notifyForm(Property p) {
+  if (loaded_ && !designing_) ws_.formChanged(*this, p);
+}
+
+void Form::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  visible_ = false;
+  modal_ = false;
+  active_ = nullptr;
+  designing_ = true;
+  design();
+  designing_ = false;
+  ws_.formLoaded(*this);
+  // Child windows of the main window show as soon as they are loaded.
+  if (kind_ == FormKind::MdiChild) {
+    visible_ = true;
+    notifyForm(Property::Visible);
+  }
+  Form_Load();
+}
+
+void Form::show() {
+  load();
+  if (visible_) return;
+  visible_ = true;
+  notifyForm(Property::Visible);
+}
+
+void Form::showModal() {
+  load();
+  if (modal_) return;
+  visible_ = true;
+  modal_ = true;
+  notifyForm(Property::Visible);
+  ws_.runModal(*this);
+  modal_ = false;
+}
+
+void Form::hide() {
+  if (!loaded_ || !visible_) return;
+  visible_ = false;
+  notifyForm(Property::Visible);
+}
+
+bool Form::unload(int mode) {
+  if (!loaded_) return true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel) return false;
+  Form_Unload(cancel);
+  if (cancel) return false;
+  visible_ = false;
+  modal_ = false;
+  ws_.formUnloaded(*this);
+  loaded_ = false;
+  active_ = nullptr;
+  for (auto* a : arrays_) a->clear();
+  controls_.clear();
+  return true;
+}
+
+void Form::setCaption(const QString& c) {
+  if (c == caption_) return;
+  caption_ = c;
+  notifyForm(Property::Caption);
+}
+
+void Form::setLeft(double v) { move(v, top_, width_, height_); }
+void Form::setTop(double v) { move(left_, v, width_, height_); }
+void Form::setWidth(double v) { move(left_, top_, v, height_); }
+void Form::setHeight(double v) { move(left_, top_, width_, v); }
+void Form::move(double left, double top) { move(left, top, width_, height_); }
+void Form::move(double left, double top, double width, double height) {
+  load();
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  notifyForm(Property::Geometry);
+}
+
+void Form::setWindowState(int s) {
+  load();
+  if (s == windowState_) return;
+  windowState_ = s;
+  notifyForm(Property::Value);
+}
+
+void Form::setActiveControl(Control* c) {
+  load();
+  if (c == active_) return;
+  active_ = c;
+  if (c) notify(*c, Property::Focus);
+}
+
+Control* Form::findControl(const QString& name, int index) const {
+  for (auto& c : controls_)
+    if (c->name() == name && c->index() == index) return c.get();
+  return nullptr;
+}
+
+}  // namespace forms

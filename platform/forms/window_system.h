@@ -1,0 +1,80 @@
+#pragma once
+// Everything a handler asks of the window system goes through this one
+// interface: modal windows, message boxes, input boxes, timers, the screen,
+// web pages, help, the printer and the beep. The Qt implementation
+// (platform/qt) really shows them; TestWindowSystem records every call and
+// answers from a script, so every handler runs headless in tests.
+//
+// The forms also report their life and every property change here, which is
+// how the renderer keeps its widgets in step with the models.
+
+#include "platform/forms/control.h"
+
+#include <QSize>
+#include <QString>
+
+namespace forms {
+
+class Form;
+class Printer;
+
+// Message box styles and answers, numbered as the handlers give them.
+enum MsgBoxStyle {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbCritical = 16,
+  vbExclamation = 48,
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2 };
+
+// Help commands of the help viewer.
+enum HelpCommand {
+  HELP_CONTEXT = 1,
+  HELP_QUIT = 2,
+  HELP_HELPONHELP = 4,
+  HELP_FINDER = 11,
+  HELP_PARTIALKEY = 0x105,
+};
+
+inline const QString kAppTitle = QStringLiteral("Pelbrook32");
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // A message box of the given style; "\n" in the prompt breaks the line.
+  // Returns vbOK or vbCancel.
+  virtual int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = kAppTitle) = 0;
+  // Returns the typed text, or an empty text for Cancel.
+  virtual QString inputBox(const QString& prompt, const QString& title = kAppTitle,
+                           const QString& defaultText = QString()) = 0;
+  // Runs a modal window until it is hidden or unloaded (the form calls this
+  // from showModal()).
+  virtual void runModal(Form& form) = 0;
+  // Pops up a menu of the form at a position in twips of its client area.
+  virtual void popupMenu(Form& form, Menu& menu, double x, double y) = 0;
+  // The primary screen's size in pixels.
+  virtual QSize screenSize() const = 0;
+  virtual double twipsPerPixelX() const { return 15; }
+  virtual double twipsPerPixelY() const { return 15; }
+  // The shell's "open" verb on a web address; the result is not reported.
+  virtual void openUrl(const QString& url) = 0;
+  // The help viewer on a help file: HELP_FINDER, HELP_PARTIALKEY,
+  // HELP_HELPONHELP, HELP_QUIT.
+  virtual void winHelp(const QString& helpFile, int command, const QString& data = QString()) = 0;
+  virtual void beep() = 0;
+  // Lets the screen catch up inside a long handler (the player's input stays
+  // blocked; only painting happens).
+  virtual void refresh() {}
+  // The system's default printer.
+  virtual Printer& printer() = 0;
+
+  // Notifications from the models.
+  virtual void formLoaded(Form& form) {}
+  virtual void formUnloaded(Form& form) {}
+  virtual void formChanged(Form& form, Property p) {}
+  virtual void controlCreated(Control& c) {}
+  virtual void controlChanged(Control& c, Property p) {}
+};
+
+}  // namespace forms

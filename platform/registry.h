@@ -1,0 +1,73 @@
+#pragma once
+// The registry store: keys with sub-keys and typed values, in one SQLite
+// database per user, with the six functions the programs call and result
+// codes like the original platform's (0 success). Key names compare without
+// regard to case and keep the case they were created with; a value holds the
+// exact bytes written (REG_SZ text arrives as Shift-JIS bytes with its
+// terminating zero). Deleting a key removes its sub-keys. Both programs may use
+// the store at once: every change is one transaction, with a busy timeout.
+// Every statement is prepared with bound parameters.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <map>
+
+struct sqlite3;
+
+namespace reg {
+
+using HKEY = std::uint32_t;
+constexpr HKEY HKEY_CLASSES_ROOT = 0x80000000u;
+constexpr HKEY HKEY_CURRENT_USER = 0x80000001u;
+constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002u;
+
+constexpr long ERROR_SUCCESS = 0;
+constexpr long ERROR_FILE_NOT_FOUND = 2;
+constexpr long ERROR_ACCESS_DENIED = 5;
+constexpr long ERROR_INVALID_HANDLE = 6;
+constexpr long ERROR_INVALID_PARAMETER = 87;
+constexpr long ERROR_BUSY = 170;
+constexpr long ERROR_BADDB = 1009;
+constexpr long ERROR_CANTOPEN = 1011;
+constexpr long ERROR_CANTWRITE = 1013;
+
+constexpr std::uint32_t REG_NONE = 0;
+constexpr std::uint32_t REG_SZ = 1;
+
+class RegistryStore {
+ public:
+  // The database file named by the environment variable PB32_REGISTRY, else
+  // registry.sqlite in the pb32 folder of the user's configuration folder
+  // (XDG_CONFIG_HOME, or ~/.config).
+  static QString defaultPath();
+
+  explicit RegistryStore(QString databasePath = defaultPath());
+  ~RegistryStore();
+  RegistryStore(const RegistryStore&) = delete;
+  RegistryStore& operator=(const RegistryStore&) = delete;
+
+  const QString& path() const { return path_; }
+
+  // Sub-key paths separate their parts with "\"; texts are Shift-JIS bytes.
+  long RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result);
+  long RegOpenKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result);
+  long RegSetValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t reserved, std::uint32_t type,
+                      const QByteArray& data);
+  // On success *type and *data hold the value's type and its bytes as written.
+  long RegQueryValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t* type, QByteArray* data);
+  long RegDeleteKeyA(HKEY hKey, const QByteArray& subKey);
+  long RegCloseKey(HKEY hKey);
+
+ private:
+  long open();
+  long resolve(HKEY hKey, std::int64_t* keyId);
+  long walk(std::int64_t parent, const QByteArray& subKey, bool create, std::int64_t* keyId);
+
+  QString path_;
+  sqlite3* db_ = nullptr;
+  std::map<HKEY, std::int64_t> handles_;
+  HKEY nextHandle_ = 1;
+};
+
+}  // namespace reg

@@ -1,0 +1,28 @@
+#pragma once
+// Text files in the Japanese ANSI code page: Shift-JIS as code page 932
+// ("windows-31j"), lines ending in CR LF. A whole-file write goes to a
+// temporary file that replaces the old one only when it is completely written
+// and flushed, so a failure leaves the old file whole.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace textfile {
+
+QString decode(const QByteArray& sjis);
+QByteArray encode(const QString& text);
+
+// Reads the whole file and splits it into lines at CR LF (a lone LF also ends
+// a line); a final line end gives no extra empty line. False with a message
+// in *error when the file cannot be read.
+bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
+// Writes every line followed by CR LF, through a temporary file.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Writes text as it stands (the caller puts the CR LF), through a temporary file.
+bool writeText(const QString& path, const QString& text, QString* error = nullptr);
+// Appends one line followed by CR LF; when the file's last line lacks its
+// CR LF, one is written first so that the new line stands on its own.
+bool appendLine(const QString& path, const QString& line, QString* error = nullptr);
+
+}  // namespace textfile

@@ -1,0 +1,59 @@
+#include "tests/support/program_fixture.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace testing_support {
+
+QString drawLine(int drawNo, const QString& n4, const QString& n3, std::int64_t n4Straight, std::int64_t n4Box,
+                 std::int64_t n4SetStraight, std::int64_t n4SetBox, std::int64_t n3Straight, std::int64_t n3Box,
+                 std::int64_t n3SetStraight, std::int64_t n3SetBox, std::int64_t n3Mini) {
+  auto pad = [](std::int64_t v, int w) { return QStringLiteral("%1").arg(v, w, 10, QLatin1Char('0')); };
+  QStringList f{pad(drawNo, 4),        n4,
+                pad(n4Straight, 7),    pad(n4Box, 6),
+                pad(n4SetStraight, 7), pad(n4SetBox, 6),
+                n3,                    pad(n3Straight, 7),
+                pad(n3Box, 6),         pad(n3SetStraight, 6),
+                pad(n3SetBox, 6),      pad(n3Mini, 6)};
+  return f.join(QLatin1Char(','));
+}
+
+QString shippedDataFile() { return QStringLiteral(PB32_SOURCE_DIR "/data/pb32.pbd"); }
+QString binaryDir() { return QStringLiteral(PB32_BIN_DIR "/"); }
+
+ProgramHarness::ProgramHarness(const QString& arguments) {
+  QDir().mkpath(temp.path() + QStringLiteral("/pb"));
+  registry = std::make_unique<reg::RegistryStore>(temp.path() + QStringLiteral("/registry.sqlite"));
+  program = std::make_unique<Program>(ws, *registry, dir() + QStringLiteral("pb32.exe"), arguments);
+  program->AppDir = dir();
+}
+
+ProgramHarness::~ProgramHarness() {
+  program.reset();
+  registry.reset();
+}
+
+QString ProgramHarness::dir() const { return temp.path() + QStringLiteral("/pb/"); }
+
+void ProgramHarness::writeDataFile(const QStringList& drawLines) {
+  QStringList lines{kDataFileHeader1, kDataFileHeader2};
+  lines += drawLines;
+  textfile::writeLines(dir() + kDataFileName, lines);
+}
+
+void ProgramHarness::copyShippedDataFile() {
+  QFile::remove(dir() + kDataFileName);
+  QFile::copy(shippedDataFile(), dir() + kDataFileName);
+}
+
+void ProgramHarness::copyNumberLibrary() {
+  QFile::remove(dir() + QStringLiteral("Number.dll"));
+  QFile::copy(binaryDir() + QStringLiteral("Number.dll"), dir() + QStringLiteral("Number.dll"));
+}
+
+void ProgramHarness::loadHistory() { program->history.LoadDrawData(dir()); }
+
+}  // namespace testing_support

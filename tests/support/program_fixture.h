@@ -1,0 +1,65 @@
+#pragma once
+// A fresh program for each test: its own temporary program folder (with
+// pb32.exe's path inside it), its own registry database, and the test window
+// system that records every dialog and answers from the test's script.
+
+#include "app/program.h"
+#include "platform/forms/test_window_system.h"
+#include "platform/registry.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+// One 79-character draw line in the record layout.
+QString drawLine(int drawNo, const QString& n4, const QString& n3, std::int64_t n4Straight = 0,
+                 std::int64_t n4Box = 0, std::int64_t n4SetStraight = 0, std::int64_t n4SetBox = 0,
+                 std::int64_t n3Straight = 0, std::int64_t n3Box = 0, std::int64_t n3SetStraight = 0,
+                 std::int64_t n3SetBox = 0, std::int64_t n3Mini = 0);
+
+// The shipped data file data/pb32.pbd of the source tree.
+QString shippedDataFile();
+// The folder that holds the built pb32.exe and Number.dll.
+QString binaryDir();
+
+class ProgramHarness {
+ public:
+  // arguments: the command line after the program path.
+  explicit ProgramHarness(const QString& arguments = QString());
+  ~ProgramHarness();
+
+  QString dir() const;  // the program folder, with a trailing "/"
+  // Writes pb32.pbd in the program folder: the two header lines, then lines.
+  void writeDataFile(const QStringList& drawLines);
+  // Copies the shipped history into the program folder.
+  void copyShippedDataFile();
+  // Copies the built Number.dll into the program folder.
+  void copyNumberLibrary();
+  // Loads the data file into DrawData as start-up does.
+  void loadHistory();
+
+  QTemporaryDir temp;
+  forms::TestWindowSystem ws;
+  std::unique_ptr<reg::RegistryStore> registry;
+  std::unique_ptr<Program> program;
+};
+
+}  // namespace testing_support
+
+#ifndef PB32_NO_GTEST
+#include <gtest/gtest.h>
+
+// Base of the tests that drive windows: fails a test on any message box or
+// modal window that its script did not expect.
+class ProgramTest : public ::testing::Test {
+ protected:
+  testing_support::ProgramHarness h;
+  Program& p() { return *h.program; }
+  forms::TestWindowSystem& ws() { return h.ws; }
+  void TearDown() override {
+    EXPECT_TRUE(h.ws.unexpected.isEmpty()) << h.ws.unexpected.join(QStringLiteral("\n")).toStdString();
+  }
+};
+#endif
