@@ -51,6 +51,9 @@ class DoYouForm;
 class NumberLibrary;
 
 inline const QString kAppName = QStringLiteral("Pelbrook32");
+// The maker's home page: the first web item of the menus, the version window
+// and the first tip all open this one address.
+inline const QString kMakerHomePage = QStringLiteral("http://www.drelmont.example/");
 inline const QString kSettingSection = QStringLiteral("Setting");
 
 // What the statistics pass leaves for the graph and the prediction procedures.

@@ -99,6 +99,11 @@ class TestWindowSystem : public WindowSystem {
   }
   void beep() override { ++beeps; }
   Printer& printer() override { return recordingPrinter; }
+  [[noreturn]] void endProgram(int code) override {
+    ended = true;
+    throw ProgramEnded{code};
+  }
+  bool ended = false;
 
   void formLoaded(Form& form) override { loaded_.insert(&form); }
   void formUnloaded(Form& form) override { loaded_.erase(&form); }

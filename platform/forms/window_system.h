@@ -18,6 +18,12 @@ namespace forms {
 class Form;
 class Printer;
 
+// Thrown by the test window system's endProgram(), so that a test sees a
+// program that ended where the real one would have stopped.
+struct ProgramEnded {
+  int code = 0;
+};
+
 // Message box styles and answers, numbered as the handlers give them.
 enum MsgBoxStyle {
   vbOKOnly = 0,
@@ -68,6 +74,9 @@ class WindowSystem {
   virtual void refresh() {}
   // The system's default printer.
   virtual Printer& printer() = 0;
+  // Ends the program at once, from inside any handler (after a fault that the
+  // program cannot go on from, once the player has been told).
+  [[noreturn]] virtual void endProgram(int code) = 0;
 
   // Notifications from the models.
   virtual void formLoaded(Form& form) {}
