@@ -22,6 +22,10 @@ class UseDataForm : public ResidentForm {
   forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
   // 0 first record number, 1 last record number.
   forms::ControlArray<forms::TextBox> Text{this, QStringLiteral("Text")};
+  // 0 the game, 1 the range.
+  forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
+  // 0 "回から", 1 "回までのﾃﾞｰﾀを使用".
+  forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
 
   void Option_Click(int Index);
 
