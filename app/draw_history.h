@@ -74,10 +74,13 @@ class DrawHistory {
   }
 
   // Reads pb32.pbd of appDir into DrawData: the two header lines are skipped
-  // unread; a blank line is ignored; any other line that is not a draw line is
-  // left out and its number reported, so no line can shift the records.
+  // unread; a blank line (empty or only blanks) is ignored; any other line that
+  // is not a draw line is left out and its number reported, so no line can
+  // shift the records. DrawData is replaced, and left as it was when the file
+  // cannot be read.
   LoadResult LoadDrawData(const QString& appDir);
-  // Appends one 79-character draw line to the data file.
+  // Appends one 79-character draw line to the data file (DrawData is the
+  // caller's); a failed write leaves the file as it was.
   bool AppendDrawLine(const QString& appDir, const QString& line, QString* error = nullptr);
   // Writes the data file anew from DrawData (through a temporary file).
   bool RewriteDataFile(const QString& appDir, QString* error = nullptr) const;

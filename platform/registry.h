@@ -12,8 +12,10 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace reg {
 
@@ -30,7 +32,9 @@ constexpr long ERROR_INVALID_PARAMETER = 87;
 constexpr long ERROR_BUSY = 170;
 constexpr long ERROR_BADDB = 1009;
 constexpr long ERROR_CANTOPEN = 1011;
+constexpr long ERROR_CANTREAD = 1012;
 constexpr long ERROR_CANTWRITE = 1013;
+constexpr long ERROR_KEY_DELETED = 1018;
 
 constexpr std::uint32_t REG_NONE = 0;
 constexpr std::uint32_t REG_SZ = 1;
@@ -48,6 +52,9 @@ class RegistryStore {
   RegistryStore& operator=(const RegistryStore&) = delete;
 
   const QString& path() const { return path_; }
+  // How long a call waits for another process's transaction before it gives
+  // up with ERROR_BUSY (1000 ms unless set).
+  void setBusyTimeout(int milliseconds);
 
   // Sub-key paths separate their parts with "\"; texts are Shift-JIS bytes.
   long RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result);
@@ -56,13 +63,24 @@ class RegistryStore {
                       const QByteArray& data);
   // On success *type and *data hold the value's type and its bytes as written.
   long RegQueryValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t* type, QByteArray* data);
+  // Deletes the key subKey below hKey with all its sub-keys and values; an
+  // empty subKey or a root key is refused.
   long RegDeleteKeyA(HKEY hKey, const QByteArray& subKey);
+  long RegDeleteValueA(HKEY hKey, const QByteArray& valueName);
   long RegCloseKey(HKEY hKey);
 
  private:
   long open();
   long resolve(HKEY hKey, std::int64_t* keyId);
   long walk(std::int64_t parent, const QByteArray& subKey, bool create, std::int64_t* keyId);
+  sqlite3_stmt* statement(int which);
+  long createSchema();
+  long keyGone(std::int64_t keyId);
+  long transaction(int which);
+  long newHandle(std::int64_t keyId, HKEY* result);
+
+  std::vector<sqlite3_stmt*> statements_;
+  int busyTimeoutMs_ = 1000;
 
   QString path_;
   sqlite3* db_ = nullptr;

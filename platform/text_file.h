@@ -11,18 +11,22 @@
 namespace textfile {
 
 QString decode(const QByteArray& sjis);
+// Characters the code page lacks become "?"; the JIS forms of the wave dash,
+// minus sign and a few others become their code-page look-alikes.
 QByteArray encode(const QString& text);
 
-// Reads the whole file and splits it into lines at CR LF (a lone LF also ends
-// a line); a final line end gives no extra empty line. False with a message
-// in *error when the file cannot be read.
+// Reads the whole file and splits it into lines at CR LF (a lone LF or CR also
+// ends a line); a final line end gives no extra empty line. A file that starts
+// with a byte-order mark is read as the UTF-8 or UTF-16 it names. False with a
+// message in *error when the file cannot be read.
 bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
 // Writes every line followed by CR LF, through a temporary file.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes text as it stands (the caller puts the CR LF), through a temporary file.
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
 // Appends one line followed by CR LF; when the file's last line lacks its
-// CR LF, one is written first so that the new line stands on its own.
+// CR LF, one is written first so that the new line stands on its own. A write
+// that fails is taken back, so the file keeps its old contents.
 bool appendLine(const QString& path, const QString& line, QString* error = nullptr);
 
 }  // namespace textfile

@@ -1,0 +1,218 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace textfile {
+
+namespace {
+
+// Code page 932 as ICU knows it: 0x5C is "\" and 0x7E is "~", and the NEC and
+// IBM extensions (①, ～ as U+FF5E) are included.
+constexpr const char* kCodePage = "windows-31j";
+
+bool allAscii(QByteArrayView bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool allAscii(const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
+// Characters that Linux input methods and fonts write in their JIS form, while
+// code page 932 has only the look-alike below; without this they would be lost.
+char16_t cp932Variant(char16_t c) {
+  switch (c) {
+    case 0x301C: return 0xFF5E;  // wave dash
+    case 0x2016: return 0x2225;  // double vertical line
+    case 0x2212: return 0xFF0D;  // minus sign
+    case 0x2014: return 0x2015;  // em dash
+    case 0x00A2: return 0xFFE0;  // cent
+    case 0x00A3: return 0xFFE1;  // pound
+    case 0x00AC: return 0xFFE2;  // not sign
+    case 0x00A6: return 0xFFE4;  // broken bar
+    default: return c;
+  }
+}
+
+// The encoding a byte-order mark names, if any: an editor saved the file in
+// Unicode, and it is read so.
+std::optional<QStringConverter::Encoding> unicodeMark(const QByteArray& bytes, qsizetype* markSize) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    *markSize = 3;
+    return QStringConverter::Utf8;
+  }
+  *markSize = 2;
+  if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
+  if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
+  return std::nullopt;
+}
+
+QString decodeView(QByteArrayView sjis) {
+  if (allAscii(sjis)) return QString::fromLatin1(sjis);
+  QStringDecoder decoder(kCodePage);
+  return decoder.decode(sjis);
+}
+
+// Calls add(from, length) for every line of text; CR LF, LF and a lone CR end
+// a line, and a final line end adds no empty line.
+template <class Add>
+void splitLines(QStringView text, Add add) {
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    add(start, i - start);
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) add(start, n - start);
+}
+
+// The same for bytes, searching with memchr: files have long lines and few CRs
+// that are not followed by an LF.
+template <class Add>
+void splitLines(QByteArrayView bytes, Add add) {
+  const char* const data = bytes.data();
+  const qsizetype n = bytes.size();
+  qsizetype start = 0;
+  while (start < n) {
+    const void* lf = std::memchr(data + start, '\n', std::size_t(n - start));
+    const qsizetype nl = lf ? static_cast<const char*>(lf) - data : n;
+    const void* cr = std::memchr(data + start, '\r', std::size_t(nl - start));
+    qsizetype end = cr ? static_cast<const char*>(cr) - data : nl;
+    if (end == n) {
+      add(start, n - start);
+      return;
+    }
+    add(start, end - start);
+    // CR LF counts as one line end.
+    if (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+QString decode(const QByteArray& sjis) { return decodeView(sjis); }
+
+QByteArray encode(const QString& text) {
+  if (allAscii(text)) return text.toLatin1();
+  QString t = text;
+  for (QChar& c : t) c = QChar(cp932Variant(c.unicode()));
+  QStringEncoder encoder(kCodePage);
+  QByteArray out = encoder.encode(t);
+  if (!encoder.hasError()) return out;
+  // A character the code page lacks becomes "?", as the platform's own
+  // conversion did; each character (or surrogate pair) is tried on its own.
+  out.clear();
+  for (qsizetype i = 0; i < t.size();) {
+    const qsizetype n = (t[i].isHighSurrogate() && i + 1 < t.size()) ? 2 : 1;
+    QStringEncoder one(kCodePage);
+    const QByteArray bytes = one.encode(QStringView(t).mid(i, n));
+    out += one.hasError() ? QByteArray("?") : bytes;
+    i += n;
+  }
+  return out;
+}
+
+bool readLines(const QString& path, QStringList* lines, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
+    return false;
+  }
+  QStringList out;
+  qsizetype markSize = 0;
+  if (const auto unicode = unicodeMark(bytes, &markSize)) {
+    const QString text = QStringDecoder(*unicode).decode(QByteArrayView(bytes).sliced(markSize));
+    splitLines(text, [&](qsizetype from, qsizetype n) { out += text.mid(from, n); });
+  } else {
+    // CR and LF are never the second byte of a double-byte character, so the
+    // bytes split into lines before decoding; most lines are plain ASCII.
+    const QByteArrayView view(bytes);
+    splitLines(view, [&](qsizetype from, qsizetype n) { out += decodeView(view.sliced(from, n)); });
+  }
+  if (lines) *lines = std::move(out);
+  return true;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+  QString text;
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const QString& line : lines) {
+    text += line;
+    text += QLatin1String("\r\n");
+  }
+  return writeText(path, text, error);
+}
+
+bool writeText(const QString& path, const QString& text, QString* error) {
+  QSaveFile file(path);
+  const QByteArray bytes = encode(text);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    return false;
+  }
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+bool appendLine(const QString& path, const QString& line, QString* error) {
+  QFile file(path);
+  // Unbuffered, so that a failed write leaves nothing behind to be written at close.
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    return false;
+  }
+  const qint64 oldSize = file.size();
+  QByteArray bytes;
+  if (oldSize > 0) {
+    char last = 0;
+    if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
+      if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
+      return false;
+    }
+    // A file ending in a lone CR needs only the LF to end its last line.
+    if (last == '\r') bytes += '\n';
+    else if (last != '\n') bytes += "\r\n";
+  }
+  bytes += encode(line);
+  bytes += "\r\n";
+  if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
+    // A short write leaves no error on the file; errno still tells why.
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                : QString::fromLocal8Bit(std::strerror(errno));
+    // A half-written line would break the file's last record: take it back.
+    file.resize(oldSize);
+    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, reason);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace textfile

@@ -1,0 +1,178 @@
+#include "platform/text_file.h"
+
+#include "tests/support/file_size_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace textfile;
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+  return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST(ShiftJis, EncodesAsCodePage932) {
+  struct Case {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"abc", "616263"},
+      {"｡", "a1"},        // half-width full stop
+      {"ｶ", "b6"},        // half-width katakana
+      {"①", "8740"},      // NEC extension
+      {"～", "8160"},     // full-width tilde, U+FF5E
+      {"ソ", "835c"},     // second byte is the code of "\"
+      {"\\~", "5c7e"},    // the ASCII range stays as it is
+      {"用", "9770"},
+      {"〜", "8160"},     // wave dash U+301C, written as its code-page look-alike
+      {"−", "817c"},      // minus sign U+2212, likewise
+      {"a€b", "613f62"},  // a character the code page lacks becomes "?"
+      {"😀", "3f"},       // also outside the basic plane
+  };
+  for (const Case& c : cases) EXPECT_EQ(encode(QString::fromUtf8(c.text)).toHex(), QByteArray(c.bytes)) << c.text;
+}
+
+TEST(ShiftJis, RoundTripsTheProgramsCharacters) {
+  for (const char* text : {"｡", "ｶｲｽｳ ﾅﾝﾊ4", "①②", "～", "このファイルはPelbrook32用のファイルです｡",
+                           "ｱｲｺﾝ化しておいてください｡", "表示\\ソフト"}) {
+    const QString t = QString::fromUtf8(text);
+    EXPECT_EQ(decode(encode(t)), t) << text;
+  }
+  EXPECT_EQ(decode(hex("8740a1")), QStringLiteral("①｡"));
+  // 26 characters, fifteen of them double-byte.
+  EXPECT_EQ(encode(QStringLiteral("このファイルはPelbrook32用のファイルです｡")).size(), 41);
+}
+
+TEST(ReadLines, SplitsAtEveryLineEnd) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"no final line end", "a\r\nb", {"a", "b"}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"empty file", "", {}},
+      {"one empty line", "\r\n", {""}},
+      {"blank line at the end", "a\r\n\r\n", {"a", ""}},
+      {"blank line inside", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"Shift-JIS", hex("835c0d0aa1"), {QStringLiteral("ソ"), QStringLiteral("｡")}},
+      {"UTF-8 with a byte-order mark", hex("efbbbfc3a90d0a41"), {QStringLiteral("é"), "A"}},
+      {"UTF-16 LE with a byte-order mark", hex("fffe61000d000a006200"), {"a", "b"}},
+      {"UTF-16 BE with a byte-order mark", hex("feff0061000d000a0062"), {"a", "b"}},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.txt"));
+  for (const Case& c : cases) {
+    writeBytes(path, c.bytes);
+    QStringList lines{QStringLiteral("old")};
+    ASSERT_TRUE(readLines(path, &lines)) << c.name;
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST(ReadLines, FailsWithAReasonOnWhatCannotBeRead) {
+  QTemporaryDir dir;
+  for (const QString& path : {dir.filePath(QStringLiteral("missing.txt")), dir.path()}) {
+    QStringList lines{QStringLiteral("kept")};
+    QString error;
+    EXPECT_FALSE(readLines(path, &lines, &error)) << path.toStdString();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
+  }
+}
+
+TEST(WriteLines, EndsEveryLineInCrLfInShiftJis) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("w.txt"));
+  ASSERT_TRUE(writeLines(path, {QStringLiteral("ｶ1"), QString(), QStringLiteral("①")}));
+  EXPECT_EQ(readBytes(path), hex("b6310d0a0d0a87400d0a"));
+  ASSERT_TRUE(writeText(path, QStringLiteral("x")));
+  EXPECT_EQ(readBytes(path), QByteArray("x"));
+  ASSERT_TRUE(writeLines(path, {}));
+  EXPECT_EQ(readBytes(path), QByteArray());
+}
+
+TEST(WriteText, AFailureHalfwayLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("d.txt"));
+  writeBytes(path, "old contents\r\n");
+  const QString big(200000, QLatin1Char('7'));
+  QString error;
+  bool written = true;
+  {
+    testing_support::FileSizeLimit full(4096);
+    written = writeText(path, big, &error);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
+  // No temporary file is left beside it.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.txt")});
+}
+
+TEST(WriteText, FailsInAFolderThatDoesNotExist) {
+  QTemporaryDir dir;
+  QString error;
+  EXPECT_FALSE(writeText(dir.filePath(QStringLiteral("no/such/f.txt")), QStringLiteral("x"), &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(AppendLine, KeepsOneLinePerLine) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+  } cases[] = {
+      {"after CR LF", "a\r\n", "a\r\nnew\r\n"},
+      {"last line without its line end", "a", "a\r\nnew\r\n"},
+      {"last line ending in a lone CR", "a\r", "a\r\nnew\r\n"},
+      {"last line ending in LF", "a\n", "a\nnew\r\n"},
+      {"empty file", "", "new\r\n"},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.txt"));
+  for (const Case& c : cases) {
+    writeBytes(path, c.before);
+    ASSERT_TRUE(appendLine(path, QStringLiteral("new"))) << c.name;
+    EXPECT_EQ(readBytes(path), c.after) << c.name;
+  }
+  const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
+  ASSERT_TRUE(appendLine(fresh, QStringLiteral("ｶ")));
+  EXPECT_EQ(readBytes(fresh), hex("b60d0a"));
+}
+
+TEST(AppendLine, AFailureTakesBackWhatWasWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.txt"));
+  const QByteArray before = "line one\r\nline two";
+  writeBytes(path, before);
+  bool appended = true;
+  QString error;
+  {
+    // Room for the line end and a few characters, not for the whole line.
+    testing_support::FileSizeLimit full(rlim_t(before.size() + 10));
+    appended = appendLine(path, QString(79, QLatin1Char('9')), &error);
+  }
+  EXPECT_FALSE(appended);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readBytes(path), before);
+}
+
+}  // namespace
