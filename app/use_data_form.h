@@ -1,6 +1,7 @@
 #pragma once
 // 使用するﾃﾞｰﾀの限定: the game and the draw range that every statistic,
-// prediction, back-test and report reads.
+// prediction, back-test and report reads. Choosing a game or a preset, or
+// Enter in a range box, reruns the statistics pass.
 
 #include "app/resident_form.h"
 
@@ -13,6 +14,8 @@ struct DrawRange {
   std::int32_t last = 0;
   std::int32_t count() const { return last - first + 1; }
 };
+
+inline const QString kBadRangeMessage = QStringLiteral("数値が正しくありません｡");
 
 class UseDataForm : public ResidentForm {
  public:
@@ -27,7 +30,14 @@ class UseDataForm : public ResidentForm {
   // 0 "回から", 1 "回までのﾃﾞｰﾀを使用".
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
 
+  // 0, 1: the game switch; 2..5: a preset fills both boxes; each reruns the statistics.
   void Option_Click(int Index);
+  void Text_Change(int Index);
+  // Enter reruns the statistics over the typed range, or refuses a range
+  // that does not fit the history.
+  void Text_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text_KeyPress(int Index, int& KeyAscii);
+  void Text_KeyUp(int Index, int& KeyCode, int Shift);
 
   // Numbers 3 when option 0 is selected.
   bool isNumbers3() { return Option(0).value(); }
@@ -37,4 +47,8 @@ class UseDataForm : public ResidentForm {
 
  protected:
   void design() override;
+
+ private:
+  void refreshStatistics();
+  void switchGame(int Index);
 };

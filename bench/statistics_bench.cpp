@@ -1,0 +1,36 @@
+// The statistics pass over the whole shipped history, with and without
+// writing the statistics windows.
+
+#include "analysis/appearance_form.h"
+#include "analysis/statistics_pass.h"
+#include "app/use_data_form.h"
+#include "tests/support/program_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_WalkWholeHistory(benchmark::State& state) {
+  testing_support::ProgramHarness h;
+  h.copyShippedDataFile();
+  h.loadHistory();
+  const DrawHistory& history = h.program->history;
+  const bool numbers3 = state.range(0) == 3;
+  for (auto _ : state) {
+    auto r = StatisticsPass(history, numbers3, 1, history.DrawCount(), 0);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_WalkWholeHistory)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_PassWithWindows(benchmark::State& state) {
+  testing_support::ProgramHarness h;
+  h.copyShippedDataFile();
+  h.loadHistory();
+  Program& p = *h.program;
+  p.useDataForm().Option(1).setValue(true);
+  for (auto _ : state) p.appearanceForm().Option_Click(0);
+}
+BENCHMARK(BM_PassWithWindows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
