@@ -1,5 +1,7 @@
 #pragma once
-// 当選確率の計算: the winning-chance calculator and the PredictionGrid.
+// 当選確率の計算: the winning-chance calculator (Frame 0) and the
+// PredictionGrid (Frame 1), which the prediction procedures fill and the
+// reports and the back-test read back.
 
 #include "app/resident_form.h"
 
@@ -20,9 +22,19 @@ class ExpectationForm : public ResidentForm {
   forms::Label& GridPercent(int i) { return Label(17 + i); }
   forms::Frame& GridTitle() { return Frame(1); }
 
+  // Computes the winning chance of the typed number over the range.
   void Keisan();
+  void Command1_Click() { Keisan(); }
+  // Names the kind in GridTitle, then runs its prediction.
   void Command2_Click(int Index);
+  void Text_KeyDown(int& KeyCode, int Shift);
+  void Text_KeyPress(int& KeyAscii);
+  void Text_KeyUp(int& KeyCode, int Shift);
 
  protected:
   void design() override;
+
+ private:
+  void designCalculator();
+  void designGrid();
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Program;
 
@@ -27,5 +28,7 @@ class NumberLibrary {
   std::int16_t OkYosouBox4(const QString& drawn, const Candidates10& candidates);
 
  private:
+  struct Exports;
   Program& p_;
+  std::unique_ptr<Exports> exports_;
 };
