@@ -26,6 +26,9 @@ QString binaryDir() { return QStringLiteral(PB32_BIN_DIR "/"); }
 
 ProgramHarness::ProgramHarness(const QString& arguments) {
   QDir().mkpath(temp.path() + QStringLiteral("/pb"));
+  // Start-up registers the file type on the desktop under the user's data
+  // folder: a test's program writes into its own temporary one, never the home.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(temp.path() + QStringLiteral("/xdg-data")));
   registry = std::make_unique<reg::RegistryStore>(temp.path() + QStringLiteral("/registry.sqlite"));
   program = std::make_unique<Program>(ws, *registry, dir() + QStringLiteral("pb32.exe"), arguments);
   program->AppDir = dir();
