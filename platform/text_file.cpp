@@ -174,7 +174,9 @@ bool writeText(const QString& path, const QString& text, QString* error) {
     if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
     return false;
   }
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
+  // flush() before commit(): a write that fails only when the buffer is
+  // flushed would otherwise go unnoticed and replace the file with a cut one.
+  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
     if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
     file.cancelWriting();
     return false;

@@ -110,21 +110,30 @@ TEST(WriteLines, EndsEveryLineInCrLfInShiftJis) {
 }
 
 TEST(WriteText, AFailureHalfwayLeavesTheOldFileWhole) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("d.txt"));
-  writeBytes(path, "old contents\r\n");
-  const QString big(200000, QLatin1Char('7'));
-  QString error;
-  bool written = true;
-  {
-    testing_support::FileSizeLimit full(4096);
-    written = writeText(path, big, &error);
+  // A text larger than the write buffer fails while it is written; a small one
+  // fails only when the buffer is flushed at the end.
+  struct Case {
+    int textLength;
+    rlim_t limit;
+  };
+  for (const Case& c : {Case{200000, 4096}, Case{400, 100}}) {
+    SCOPED_TRACE(c.textLength);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.txt"));
+    writeBytes(path, "old contents\r\n");
+    const QString text(c.textLength, QLatin1Char('7'));
+    QString error;
+    bool written = true;
+    {
+      testing_support::FileSizeLimit full(c.limit);
+      written = writeText(path, text, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.txt")});
   }
-  EXPECT_FALSE(written);
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
-  // No temporary file is left beside it.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.txt")});
 }
 
 TEST(WriteText, FailsInAFolderThatDoesNotExist) {
