@@ -64,7 +64,15 @@ void Control::setBorderStyle(int s) {
   changed(Property::Style);
 }
 
-void Control::setFocus() { form_.setActiveControl(this); }
+void Control::setFocus() {
+  // The control that has its window's focus may have lost the keyboard to
+  // another window: asking again brings the keyboard back to it.
+  if (hasFocus()) {
+    changed(Property::Focus);
+    return;
+  }
+  form_.setActiveControl(this);
+}
 bool Control::hasFocus() const { return form_.activeControl() == this; }
 
 void Control::click() {

@@ -10,4 +10,14 @@ QString mapFontName(const QString& name) {
   return name;
 }
 
+QFont toQFont(const forms::Font& font) {
+  QFont f(mapFontName(font.name));
+  if (font.size > 0) f.setPointSizeF(font.size);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikethrough);
+  return f;
+}
+
 }  // namespace qtface

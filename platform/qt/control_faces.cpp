@@ -1,0 +1,388 @@
+// The widgets of the control kinds, except text boxes (text_box_face.cpp),
+// shapes and lines (painted_controls.cpp) and menus (renderer_menus.cpp).
+#include "platform/qt/font_map.h"
+#include "platform/qt/form_face.h"
+#include "platform/qt/form_renderer.h"
+#include "platform/qt/key_codes.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace qtface {
+
+FaceContext* ControlFace::ctx() const { return owner_.ctx; }
+const Twips& ControlFace::twips() const { return owner_.twips(); }
+
+void ControlFace::setWidget(QWidget* w, bool graphical) {
+  widget_ = w;
+  w->setProperty("pb32Control", true);
+  w->setProperty("pb32Graphical", graphical);
+  if (graphical && w->parentWidget()) {
+    // children() lists the widgets bottom first.
+    for (QObject* o : w->parentWidget()->children()) {
+      auto* sibling = qobject_cast<QWidget*>(o);
+      if (sibling && sibling != w && sibling->property("pb32Control").toBool() &&
+          !sibling->property("pb32Graphical").toBool()) {
+        w->stackUnder(sibling);
+        break;
+      }
+    }
+  }
+  // A mouse press reaches the control's mouse handler first, wherever it lands.
+  forms::Control* c = &control_;
+  const Twips* t = &twips();
+  new EventHook(ctx(), w, [c, t](QObject*, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || !c->onMouseDown) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    const int button = vbButton(me->button());
+    if (button == 0) return false;
+    const QPoint p = me->position().toPoint();
+    c->onMouseDown(button, vbShift(me->modifiers()), t->fromX(p.x()), t->fromY(p.y()));
+    return false;
+  });
+}
+
+void ControlFace::applyAll() {
+  if (!widget_) return;
+  applyGeometry();
+  widget_->setFont(toQFont(control_.font()));
+  applyStyle();
+  applyColors();
+  applyCaption();
+  applyValue();
+  applyEnabled();
+  widget_->setVisible(control_.visible());
+}
+
+void ControlFace::apply(forms::Property p) {
+  if (!widget_) return;
+  switch (p) {
+    case forms::Property::Geometry: applyGeometry(); break;
+    case forms::Property::Visible: widget_->setVisible(control_.visible()); break;
+    case forms::Property::Enabled: applyEnabled(); break;
+    case forms::Property::Font: widget_->setFont(toQFont(control_.font())); break;
+    case forms::Property::Colors: applyColors(); break;
+    case forms::Property::Style:
+      applyStyle();
+      applyColors();
+      break;
+    case forms::Property::Caption: applyCaption(); break;
+    case forms::Property::Text:
+    case forms::Property::Value:
+    case forms::Property::Items: applyValue(); break;
+    case forms::Property::Focus: applyFocus(); break;
+  }
+}
+
+QPoint ControlFace::origin() const {
+  const forms::Control* box = control_.container();
+  if (!box || box->kind() != forms::ControlKind::PictureBox) return {0, 0};
+  auto* frame = qobject_cast<QFrame*>(widget_ ? widget_->parentWidget() : nullptr);
+  return frame ? frame->contentsRect().topLeft() : QPoint(0, 0);
+}
+
+void ControlFace::applyGeometry() {
+  const QRect r =
+      twips().rect(control_.left(), control_.top(), control_.width(), control_.height()).translated(origin());
+  if (widget_->geometry() != r) widget_->setGeometry(r);
+}
+
+void ControlFace::applyEnabled() { widget_->setEnabled(control_.enabled()); }
+
+void ControlFace::applyFocus() {
+  if (control_.hasFocus() && !widget_->hasFocus() && widget_->isEnabled()) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// The palette of a widget with the control's colours: the fore colour on the
+// text role, the back colour (unless it is the system's) on the back role.
+void paint(QWidget* w, const forms::Control& c, QPalette::ColorRole text, QPalette::ColorRole back, bool fill) {
+  QPalette pal = QApplication::palette(w);
+  pal.setColor(text, toQColor(c.foreColor()));
+  if (!isSystemColor(c.backColor())) pal.setColor(back, toQColor(c.backColor()));
+  w->setPalette(pal);
+  w->setAutoFillBackground(fill);
+}
+
+// Labels, frames and picture boxes have a click of their own: a left press
+// and release on them.
+void hookClick(FaceContext* ctx, QWidget* w, forms::Control& c) {
+  new EventHook(ctx, w, [w, &c](QObject*, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint())) c.click();
+    return false;
+  });
+}
+
+class LabelFace : public ControlFace {
+ public:
+  LabelFace(FormFace& o, forms::Label& l) : ControlFace(o, l), label_(new QLabel(o.containerWidget(l.container()))) {
+    label_->setTextFormat(Qt::PlainText);
+    setWidget(label_, true);
+    hookClick(ctx(), label_, l);
+  }
+
+ private:
+  forms::Label& model() const { return static_cast<forms::Label&>(control_); }
+  void applyCaption() override {
+    QString t = control_.caption();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label_->setText(t);
+  }
+  void applyStyle() override {
+    const int a = model().alignment();
+    const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    label_->setAlignment(h | Qt::AlignTop);
+    label_->setWordWrap(model().wordWrap());
+    if (control_.borderStyle() == 1) {
+      label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label_->setLineWidth(1);
+    } else {
+      label_->setFrameStyle(QFrame::NoFrame);
+    }
+  }
+  void applyColors() override {
+    paint(label_, control_, QPalette::WindowText, QPalette::Window, control_.backStyle() == 1);
+  }
+  QLabel* label_;
+};
+
+class CommandButtonFace : public ControlFace {
+ public:
+  CommandButtonFace(FormFace& o, forms::CommandButton& b)
+      : ControlFace(o, b), button_(new QPushButton(o.containerWidget(b.container()))) {
+    // Enter on a focused button presses it; it never presses another one.
+    button_->setAutoDefault(true);
+    setWidget(button_, false);
+    onSignal(button_, &QPushButton::clicked, [this](bool) { control_.click(); });
+  }
+
+ private:
+  void applyCaption() override { button_->setText(control_.caption()); }
+  void applyColors() override {
+    QPalette pal = QApplication::palette(button_);
+    pal.setColor(QPalette::ButtonText, toQColor(control_.foreColor()));
+    button_->setPalette(pal);
+  }
+  QPushButton* button_;
+};
+
+// The model decides which option of a group is selected; the widgets only
+// show it, one exclusive group per container.
+class OptionButtonFace : public ControlFace {
+ public:
+  OptionButtonFace(FormFace& o, forms::OptionButton& b)
+      : ControlFace(o, b), radio_(new QRadioButton(o.containerWidget(b.container()))), group_(o.groupFor(b.container())) {
+    radio_->setAutoExclusive(false);
+    group_->addButton(radio_);
+    setWidget(radio_, false);
+    onSignal(radio_, &QRadioButton::clicked, [this](bool) {
+      control_.click();
+      if (ctx()->alive) applyValue();
+    });
+  }
+
+ private:
+  void applyCaption() override { radio_->setText(control_.caption()); }
+  void applyColors() override {
+    paint(radio_, control_, QPalette::WindowText, QPalette::Window, !isSystemColor(control_.backColor()));
+  }
+  void applyValue() override {
+    const bool on = static_cast<forms::OptionButton&>(control_).value();
+    if (radio_->isChecked() == on) return;
+    // An exclusive group never unchecks its checked button by itself.
+    group_->setExclusive(false);
+    radio_->setChecked(on);
+    group_->setExclusive(true);
+  }
+  QRadioButton* radio_;
+  QButtonGroup* group_;
+};
+
+class CheckBoxFace : public ControlFace {
+ public:
+  CheckBoxFace(FormFace& o, forms::CheckBox& b) : ControlFace(o, b), box_(new QCheckBox(o.containerWidget(b.container()))) {
+    setWidget(box_, false);
+    onSignal(box_, &QCheckBox::clicked, [this](bool) {
+      control_.click();
+      if (ctx()->alive) applyValue();
+    });
+  }
+
+ private:
+  void applyCaption() override { box_->setText(control_.caption()); }
+  void applyColors() override {
+    paint(box_, control_, QPalette::WindowText, QPalette::Window, !isSystemColor(control_.backColor()));
+  }
+  void applyValue() override {
+    const int v = static_cast<forms::CheckBox&>(control_).value();
+    const Qt::CheckState s = v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+    QSignalBlocker block(box_);
+    box_->setTristate(v == 2);
+    box_->setCheckState(s);
+  }
+  QCheckBox* box_;
+};
+
+class FrameFace : public ControlFace {
+ public:
+  FrameFace(FormFace& o, forms::Frame& f) : ControlFace(o, f), box_(new QGroupBox(o.containerWidget(f.container()))) {
+    setWidget(box_, false);
+    hookClick(ctx(), box_, f);
+  }
+
+ private:
+  void applyCaption() override { box_->setTitle(control_.caption()); }
+  void applyColors() override {
+    paint(box_, control_, QPalette::WindowText, QPalette::Window, !isSystemColor(control_.backColor()));
+  }
+  QGroupBox* box_;
+};
+
+class PictureBoxFace : public ControlFace {
+ public:
+  PictureBoxFace(FormFace& o, forms::PictureBox& p)
+      : ControlFace(o, p), frame_(new QFrame(o.containerWidget(p.container()))) {
+    setWidget(frame_, false);
+    hookClick(ctx(), frame_, p);
+  }
+
+ private:
+  void applyStyle() override {
+    // The platform's sunken border is two pixels wide.
+    frame_->setFrameStyle(control_.borderStyle() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    frame_->setLineWidth(2);
+  }
+  void applyColors() override { paint(frame_, control_, QPalette::WindowText, QPalette::Window, true); }
+  QFrame* frame_;
+};
+
+class ScrollBarFace : public ControlFace {
+ public:
+  ScrollBarFace(FormFace& o, forms::ScrollBar& s)
+      : ControlFace(o, s),
+        bar_(new QScrollBar(s.orientation() == forms::ScrollBar::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
+                            o.containerWidget(s.container()))) {
+    setWidget(bar_, false);
+    onSignal(bar_, &QScrollBar::valueChanged, [this](int v) {
+      model().setValue(v);
+      if (ctx()->alive) applyValue();
+    });
+  }
+
+ private:
+  forms::ScrollBar& model() const { return static_cast<forms::ScrollBar&>(control_); }
+  // A Max below Min leaves the bar nowhere to move: it shows disabled.
+  bool reversed() const { return model().max() < model().min(); }
+  void applyEnabled() override { bar_->setEnabled(control_.enabled() && !reversed()); }
+  void applyValue() override {
+    const forms::ScrollBar& s = model();
+    QSignalBlocker block(bar_);
+    bar_->setRange(s.min(), reversed() ? s.min() : s.max());
+    bar_->setSingleStep(s.smallChange());
+    bar_->setPageStep(s.largeChange());
+    bar_->setValue(s.value());
+    applyEnabled();
+  }
+  QScrollBar* bar_;
+};
+
+class ComboBoxFace : public ControlFace {
+ public:
+  ComboBoxFace(FormFace& o, forms::ComboBox& c) : ControlFace(o, c), combo_(new QComboBox(o.containerWidget(c.container()))) {
+    combo_->setEditable(c.style() == 0);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    setWidget(combo_, false);
+    onSignal(combo_, &QComboBox::activated, [this](int i) {
+      model().setListIndex(i);
+      if (ctx()->alive) applyValue();
+    });
+    if (combo_->lineEdit())
+      onSignal(combo_->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) { model().setText(t); });
+  }
+
+ private:
+  forms::ComboBox& model() const { return static_cast<forms::ComboBox&>(control_); }
+  void applyColors() override { paint(combo_, control_, QPalette::Text, QPalette::Base, false); }
+  void applyValue() override {
+    const forms::ComboBox& c = model();
+    QSignalBlocker block(combo_);
+    QStringList shown;
+    for (int i = 0; i < combo_->count(); ++i) shown << combo_->itemText(i);
+    if (shown != c.items()) {
+      combo_->clear();
+      combo_->addItems(c.items());
+    }
+    if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
+    if (combo_->isEditable() && combo_->currentText() != c.text()) combo_->setEditText(c.text());
+  }
+  QComboBox* combo_;
+};
+
+// A timer runs on a QTimer, which also fires inside the nested event loops
+// of message boxes and modal windows.
+class TimerFace : public ControlFace {
+ public:
+  TimerFace(FormFace& o, forms::Timer& t) : ControlFace(o, t), timer_(new QTimer(o.ctx)) {
+    onSignal(timer_, &QTimer::timeout, [this] {
+      // A handler still running (in a message box of its own) is not entered again.
+      if (firing_) return;
+      firing_ = true;
+      model().fire();
+      firing_ = false;
+    });
+  }
+  void applyAll() override { update(); }
+  void apply(forms::Property p) override {
+    if (p == forms::Property::Value || p == forms::Property::Enabled) update();
+  }
+
+ private:
+  forms::Timer& model() const { return static_cast<forms::Timer&>(control_); }
+  void update() {
+    const forms::Timer& t = model();
+    if (timer_->interval() != t.interval()) timer_->setInterval(t.interval());
+    const bool run = t.enabled() && t.interval() > 0;
+    if (run && !timer_->isActive()) timer_->start();
+    if (!run && timer_->isActive()) timer_->stop();
+  }
+  QTimer* timer_;
+  bool firing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlFace> makeControlFace(FormFace& owner, forms::Control& c) {
+  using K = forms::ControlKind;
+  switch (c.kind()) {
+    case K::Label: return std::make_unique<LabelFace>(owner, static_cast<forms::Label&>(c));
+    case K::TextBox: return makeTextBoxFace(owner, static_cast<forms::TextBox&>(c));
+    case K::OptionButton: return std::make_unique<OptionButtonFace>(owner, static_cast<forms::OptionButton&>(c));
+    case K::CheckBox: return std::make_unique<CheckBoxFace>(owner, static_cast<forms::CheckBox&>(c));
+    case K::CommandButton: return std::make_unique<CommandButtonFace>(owner, static_cast<forms::CommandButton&>(c));
+    case K::Frame: return std::make_unique<FrameFace>(owner, static_cast<forms::Frame&>(c));
+    case K::PictureBox: return std::make_unique<PictureBoxFace>(owner, static_cast<forms::PictureBox&>(c));
+    case K::Shape: return makeShapeFace(owner, static_cast<forms::Shape&>(c));
+    case K::Line: return makeLineFace(owner, static_cast<forms::Line&>(c));
+    case K::ScrollBar: return std::make_unique<ScrollBarFace>(owner, static_cast<forms::ScrollBar&>(c));
+    case K::ComboBox: return std::make_unique<ComboBoxFace>(owner, static_cast<forms::ComboBox&>(c));
+    case K::Menu: return std::make_unique<MenuFace>(owner, static_cast<forms::Menu&>(c));
+    case K::Timer: return std::make_unique<TimerFace>(owner, static_cast<forms::Timer&>(c));
+  }
+  return nullptr;
+}
+
+}  // namespace qtface
