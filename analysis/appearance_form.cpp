@@ -39,7 +39,7 @@ void AppearanceForm::design() {
   title.setAlignment(2);
 
   forms::Font small;
-  small.size = 8;
+  small.size = 7;
   auto& base = add(Line1, nullptr);
   base.setPoints(120, kBase, 3840, kBase);
   for (int d = 0; d < 10; ++d) {

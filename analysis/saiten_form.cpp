@@ -3,6 +3,7 @@
 #include "analysis/expectation_form.h"
 #include "analysis/number_library.h"
 #include "analysis/prediction.h"
+#include "app/main_form.h"
 #include "app/use_data_form.h"
 #include "platform/basic_format.h"
 
@@ -44,6 +45,9 @@ Candidates10 candidates(ExpectationForm& grid) {
 }
 
 }  // namespace
+
+// Opens over the middle of the main window.
+void SaitenForm::Form_Load() { centerOver(p.mainForm()); }
 
 void SaitenForm::design() {
   setCaption(QStringLiteral("採点"));

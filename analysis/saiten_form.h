@@ -44,6 +44,7 @@ class SaitenForm : public forms::Form {
 
  protected:
   void design() override;
+  void Form_Load() override;
 
  private:
   // What one run keeps between its steps.

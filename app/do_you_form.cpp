@@ -220,8 +220,7 @@ void DoYouForm::designPanels() {
 
 void DoYouForm::Form_Load() {
   setHeight(3855);
-  auto& main = p.mainForm();
-  move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+  centerOver(p.mainForm());
   OneMoreCheck->setValue(p.setting(QStringLiteral("OneMore")) == QLatin1String("1") ? 1 : 0);
   Command1_Click();
 }

@@ -1,6 +1,7 @@
 #include "app/tuika_form.h"
 
 #include "analysis/past_form.h"
+#include "app/main_form.h"
 #include "app/use_data_form.h"
 
 #include <algorithm>
@@ -79,6 +80,9 @@ QString significantDigits(const QString& text) {
 }
 
 }  // namespace
+
+// Opens over the middle of the main window.
+void TuikaForm::Form_Load() { centerOver(p.mainForm()); }
 
 void TuikaForm::design() {
   setCaption(QStringLiteral("新しいﾃﾞｰﾀの追加"));

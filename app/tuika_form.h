@@ -28,6 +28,7 @@ class TuikaForm : public forms::Form {
 
  protected:
   void design() override;
+  void Form_Load() override;
 
  private:
   void enterDraw();

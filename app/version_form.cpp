@@ -1,5 +1,7 @@
 #include "app/version_form.h"
 
+#include "app/main_form.h"
+
 VersionForm& Program::versionForm() { return formOf<VersionForm>(QStringLiteral("VersionForm")); }
 
 void VersionForm::design() {
@@ -39,6 +41,7 @@ void VersionForm::design() {
 }
 
 void VersionForm::Form_Load() {
+  centerOver(p.mainForm());
   labVersion->setCaption(QStringLiteral("Version %1.%2%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 }
 

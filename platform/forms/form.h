@@ -117,6 +117,10 @@ class Form {
   void setHeight(double v);
   void move(double left, double top);
   void move(double left, double top, double width, double height);
+  // Places the window over the middle of another (a dialog over the main window).
+  void centerOver(const Form& owner) {
+    move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
+  }
   int windowState() const { return windowState_; }
   void setWindowState(int s);
   // Fixed-size windows cannot be resized by the player.
