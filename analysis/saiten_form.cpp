@@ -198,7 +198,7 @@ void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
   const double bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
   Shape(1).setWidth(bar);
   setWindow(c);
-  run.pending += numbers3 ? scoreNumbers3(run, c) : scoreNumbers4(run, c);
+  run.pending += score(run, c, numbers3);
   // The run keeps the message loop waiting, and drawing is its slow part:
   // the window catches up, with the hit lines found so far, each time the
   // bar grows by a pixel on the screen.
@@ -232,13 +232,15 @@ void SaitenForm::setWindow(std::int32_t c) {
 
 // Scores the ticked kinds against record c + 1 (index c), in the order
 // straight, box, Mini; returns the hit lines.
-QString SaitenForm::scoreNumbers3(Run& run, std::int32_t c) {
+QString SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
   auto& grid = p.expectationForm();
-  const QString drawn = p.history.field(c, N3Number).toString();
+  const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
   QString lines;
   if (StrCheck->value() == 1) {
     YosouStraight(p);
-    for (int i = 0; i < 10; ++i) {
+    // Numbers 4 scores only the first five cells as straight bets.
+    const int cells = numbers3 ? 10 : 5;
+    for (int i = 0; i < cells; ++i) {
       const QString candidate = grid.GridCandidate(i).caption();
       if (candidate != drawn) continue;
       lines += hitLine(c + 1, QStringLiteral(" ｽﾄﾚｰﾄ : "), drawn, candidate);
@@ -247,44 +249,20 @@ QString SaitenForm::scoreNumbers3(Run& run, std::int32_t c) {
   }
   if (BoxCheck->value() == 1) {
     YosouBox(p);
-    const std::int16_t r = p.number().OkYosouBox3(drawn, candidates(grid));
+    const std::int16_t r = numbers3 ? p.number().OkYosouBox3(drawn, candidates(grid))
+                                    : p.number().OkYosouBox4(drawn, candidates(grid));
     if (r >= 1 && r <= 10) {
       lines += hitLine(c + 1, QStringLiteral(" ﾎﾞｯｸｽ : "), drawn, grid.GridCandidate(r - 1).caption());
       ++run.BoxHits;
     }
   }
-  if (MinCheck->value() == 1) {
+  if (numbers3 && MinCheck->value() == 1) {
     YosouMini(p);
     for (int i = 0; i < 10; ++i) {
       const QString candidate = grid.GridCandidate(i).caption();
       if (candidate.mid(1, 2) != drawn.mid(1, 2)) continue;
       lines += hitLine(c + 1, QStringLiteral(" ﾐﾆ : "), drawn, candidate);
       ++run.MiniHits;
-    }
-  }
-  return lines;
-}
-
-QString SaitenForm::scoreNumbers4(Run& run, std::int32_t c) {
-  auto& grid = p.expectationForm();
-  const QString drawn = p.history.field(c, N4Number).toString();
-  QString lines;
-  if (StrCheck->value() == 1) {
-    YosouStraight(p);
-    // Only the first five cells are scored as straight bets.
-    for (int i = 0; i < 5; ++i) {
-      const QString candidate = grid.GridCandidate(i).caption();
-      if (candidate != drawn) continue;
-      lines += hitLine(c + 1, QStringLiteral(" ｽﾄﾚｰﾄ : "), drawn, candidate);
-      ++run.StraightHits;
-    }
-  }
-  if (BoxCheck->value() == 1) {
-    YosouBox(p);
-    const std::int16_t r = p.number().OkYosouBox4(drawn, candidates(grid));
-    if (r >= 1 && r <= 10) {
-      lines += hitLine(c + 1, QStringLiteral(" ﾎﾞｯｸｽ : "), drawn, grid.GridCandidate(r - 1).caption());
-      ++run.BoxHits;
     }
   }
   return lines;

@@ -67,8 +67,7 @@ class SaitenForm : public forms::Form {
   void step(Run& run, bool numbers3, std::int32_t c);
   void showPending(Run& run, bool numbers3);
   void setWindow(std::int32_t c);
-  QString scoreNumbers3(Run& run, std::int32_t c);
-  QString scoreNumbers4(Run& run, std::int32_t c);
+  QString score(Run& run, std::int32_t c, bool numbers3);
   QString totals(const Run& run, bool numbers3) const;
   void append(int index, const QString& text);
 

@@ -12,19 +12,10 @@
 
 using testing_support::drawLine;
 
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray crlf(const QStringList& lines) {
   QByteArray out;

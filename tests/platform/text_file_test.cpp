@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "tests/support/file_size_limit.h"
+#include "tests/support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,12 @@
 
 using namespace textfile;
 
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
 namespace {
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 TEST(ShiftJis, EncodesAsCodePage932) {
   struct Case {

@@ -51,6 +51,25 @@ class ProgramHarness {
 #ifndef PB32_NO_GTEST
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+namespace testing_support {
+
+// The bytes of a file as they stand on disk ("<unreadable>" when it cannot be read).
+inline QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+  return f.readAll();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+}  // namespace testing_support
+
 // Base of the tests that drive windows: fails a test on any message box or
 // modal window that its script did not expect.
 class ProgramTest : public ::testing::Test {
