@@ -1,6 +1,7 @@
 #include "analysis/number_library.h"
 
 #include "app/program.h"
+#include "number/number.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -13,13 +14,6 @@ namespace {
 const QString kLibraryFile = QStringLiteral("Number.dll");
 
 using I16 = std::int16_t;
-using CheckNumberFn = std::int32_t (*)(I16, I16, I16, I16, I16, I16, I16, I16, I16, I16, I16);
-using GetNumberFn = std::int32_t (*)(I16, I16, I16, I16, I16, I16, I16, I16, I16, I16);
-using CheckYosouFn = I16 (*)(I16, const char*, const char*, const char*, const char*, const char*, const char*,
-                             const char*, const char*, const char*, const char*);
-using OkYosouFn = I16 (*)(const char*, const char*, const char*, const char*, const char*, const char*,
-                          const char*, const char*, const char*, const char*, const char*);
-
 // The ten texts as the library reads them: Shift-JIS copies, NUL-terminated,
 // alive for the duration of one call.
 struct AnsiTexts {

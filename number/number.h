@@ -85,3 +85,9 @@ NUMBER_EXPORT std::int16_t OkYosouBox4(const char* drawn, const char* t0, const 
                                        const char* t7, const char* t8, const char* t9);
 
 }  // extern "C"
+
+// The exports' types, for code that looks them up by name in the loaded library.
+using CheckNumberFn = decltype(&CheckNumber);
+using GetNumberFn = decltype(&Get3Number);
+using CheckYosouFn = decltype(&CheckYosouBox);
+using OkYosouFn = decltype(&OkYosouBox3);

@@ -2,6 +2,8 @@
 // up by name, called with the argument types of its interface.
 
 #include <QLibrary>
+
+#include "number/number.h"
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -16,12 +18,6 @@ namespace {
 
 using I16 = std::int16_t;
 using Values = std::array<I16, 10>;
-using CheckNumberFn = std::int32_t (*)(I16, I16, I16, I16, I16, I16, I16, I16, I16, I16, I16);
-using GetNumberFn = std::int32_t (*)(I16, I16, I16, I16, I16, I16, I16, I16, I16, I16);
-using CheckYosouFn = I16 (*)(I16, const char*, const char*, const char*, const char*, const char*, const char*,
-                             const char*, const char*, const char*, const char*);
-using OkYosouFn = I16 (*)(const char*, const char*, const char*, const char*, const char*, const char*,
-                          const char*, const char*, const char*, const char*, const char*);
 using Texts = std::array<const char*, 10>;
 
 class NumberContract : public ::testing::Test {
