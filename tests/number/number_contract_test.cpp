@@ -1,9 +1,9 @@
 // Number.dll as the program sees it: loaded by file name, each export looked
 // up by name, called with the argument types of its interface.
 
-#include <QLibrary>
-
 #include "number/number.h"
+
+#include <QLibrary>
 #include <QString>
 #include <gtest/gtest.h>
 
