@@ -7,11 +7,10 @@
 #include "app/use_data_form.h"
 #include "platform/forms/window_system.h"
 #include "platform/paths.h"
-
+#include "platform/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtGlobal>
 #include <exception>
 
@@ -48,9 +47,7 @@ bool copyOver(const QString& from, const QString& to) {
   if (!source.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = source.readAll();
   if (source.error() != QFileDevice::NoError) return false;
-  QSaveFile target(to);
-  if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) return false;
-  return target.commit();
+  return textfile::writeFileBytes(to, bytes);
 }
 
 QString skippedLinesMessage(const std::vector<int>& lines) {

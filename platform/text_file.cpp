@@ -168,8 +168,11 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
 }
 
 bool writeText(const QString& path, const QString& text, QString* error) {
+  return writeFileBytes(path, encode(text), error);
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
-  const QByteArray bytes = encode(text);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
     return false;

@@ -24,6 +24,8 @@ bool readLines(const QString& path, QStringList* lines, QString* error = nullptr
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes text as it stands (the caller puts the CR LF), through a temporary file.
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
+// Writes exactly these bytes as the whole file, through a temporary file.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Appends one line followed by CR LF; when the file's last line lacks its
 // CR LF, one is written first so that the new line stands on its own. A write
 // that fails is taken back, so the file keeps its old contents.

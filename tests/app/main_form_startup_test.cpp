@@ -6,6 +6,7 @@
 #include "app/use_data_form.h"
 #include "app/version_form.h"
 #include "platform/text_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/program_fixture.h"
 
 #include <QDateTime>
@@ -289,6 +290,29 @@ TEST_F(StartupTest, CloseLockHoldsWhileRunningAndShutDownClosesEverything) {
   EXPECT_EQ(ws().helpCalls[0].file, h.dir() + QStringLiteral("Pb32.hlp"));
 }
 
+TEST_F(StartupTest, EveryResidentWindowRefusesToCloseWhileRunning) {
+  returningPlayer();
+  start();
+  const QString refused = QStringLiteral(
+      "このｳｨﾝﾄﾞｳは、消すことが出来ません。\n邪魔でしたら、ｱｲｺﾝ化しておいてください｡");
+  const char* names[] = {"AppearanceForm", "DoReForm",       "OptionForm",      "PastForm",  "UseDataForm",
+                         "AverageForm",    "DoReNumberForm", "ExpectationForm", "YosouKForm"};
+  const auto windows = p().residentWindows();
+  ASSERT_EQ(windows.size(), 9u);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    forms::Form& f = *windows[i];
+    EXPECT_EQ(f.name(), QString::fromLatin1(names[i]));
+    ws().messages.clear();
+    ws().answerMsgBox(forms::vbOK);
+    EXPECT_FALSE(f.requestClose()) << names[i];
+    EXPECT_TRUE(f.isLoaded()) << names[i];
+    ASSERT_EQ(ws().messages.size(), 1u) << names[i];
+    EXPECT_EQ(ws().messages[0].prompt, refused) << names[i];
+    EXPECT_EQ(ws().messages[0].style, 48) << names[i];
+    EXPECT_EQ(ws().messages[0].title, QStringLiteral("Pelbrook32")) << names[i];
+  }
+}
+
 // Keeps the order in which windows are unloaded.
 class UnloadRecorder : public forms::TestWindowSystem {
  public:
@@ -454,6 +478,40 @@ TEST_F(CommandLineTest, FailedCopyIsReportedAndKeepsTheOwnFile) {
             QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"));
   EXPECT_EQ(run.ws.messages[1].style, 48);
   EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before);
+}
+
+TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
+  struct Case {
+    const char* what;
+    int newDraws;
+  };
+  // A small file fails only when its buffer is flushed, a large one while it is written.
+  for (const Case& c : {Case{"small", 12}, Case{"large", 400}}) {
+    QTemporaryDir download;
+    const QString named = download.path() + QStringLiteral("/PB32.PBD");
+    writeDataFileAt(named, c.newDraws);
+    testing_support::ProgramHarness run(named);
+    run.writeDataFile(draws(10));
+    const QByteArray before = fileBytes(run.dir() + kDataFileName);
+    run.ws.answerMsgBox(forms::vbOK);
+    run.ws.answerMsgBox(forms::vbOK);
+    {
+      testing_support::FileSizeLimit full(rlim_t(before.size() / 2));
+      run.program->mainForm().load();
+    }
+    EXPECT_FALSE(run.program->mainForm().isLoaded()) << c.what;
+    ASSERT_EQ(run.ws.messages.size(), 2u) << c.what;
+    EXPECT_EQ(run.ws.messages[0].prompt, kNewer) << c.what;
+    EXPECT_EQ(run.ws.messages[1].prompt,
+              QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"))
+        << c.what;
+    EXPECT_EQ(run.ws.messages[1].style, 48) << c.what;
+    EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before) << c.what;
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(run.dir()).entryList({QStringLiteral("pb32.pbd*")}, QDir::Files),
+              QStringList{kDataFileName})
+        << c.what;
+  }
 }
 
 // The desktop side of the file-type registration.
