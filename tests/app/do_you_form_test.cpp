@@ -56,6 +56,20 @@ TEST_F(DoYouFormTest, FirstOpeningShowsTipZeroWithTheButton) {
   EXPECT_EQ(form().height(), 3855);
 }
 
+TEST_F(DoYouFormTest, HeadingAndButtonsCarryTheirCaptions) {
+  auto& f = form();
+  f.load();
+  EXPECT_EQ(f.caption(), QStringLiteral("Do you know ..."));
+  EXPECT_EQ(f.height(), 3855);
+  const struct {
+    forms::Control* control;
+    const char* caption;
+  } captions[] = {{&f.Label(0), "Do you know ..."},      {&*f.Command1, "次を表示"},
+                  {&*f.Command2, "閉じる"},               {&*f.comHPA, "HPにｱｸｾｽ"},
+                  {&*f.OneMoreCheck, "次の起動時も表示する"}};
+  for (const auto& c : captions) EXPECT_EQ(c.control->caption(), QString::fromUtf8(c.caption)) << c.caption;
+}
+
 TEST_F(DoYouFormTest, EachTipShowsItsPanelAndStepsOn) {
   struct Case {
     int tip;
@@ -81,11 +95,16 @@ TEST_F(DoYouFormTest, TipTextsKeepTheirBlanksAndLineBreaks) {
   EXPECT_EQ(DoYouForm::TipText(1),
             QStringLiteral(" 「過去の予想」ｳｨﾝﾄﾞｳのｸﾞﾗﾌ一番左の四角の中をｸﾘｯｸすると星を表示することが出来ます。") + kBreak +
                 QStringLiteral("  当選した予想などに星を付けておいて下さい。"));
+  EXPECT_EQ(DoYouForm::TipText(2),
+            QStringLiteral(" 「使用するﾃﾞｰﾀの限定」ｳｨﾝﾄﾞｳの「□回から□回までのﾃﾞｰﾀを使用」の右の四角に始めの回数を左の四角に終わりの回数を入力した後、ﾘﾀｰﾝｷｰを押して見てください。") +
+                kBreak + QStringLiteral("  任意の回数で使用することが出来ます。"));
   EXPECT_EQ(DoYouForm::TipText(3),
             QStringLiteral(" 「新しいﾃﾞｰﾀの追加」ｳｨﾝﾄﾞｳの当選金額を入力する所は、12,000の用に3桁ごと｢,｣を入れて入力しても入力が可能です。") +
                 kBreak + QStringLiteral("  新聞の当選金額などを入力する際に利用して下さい。"));
   EXPECT_EQ(DoYouForm::TipText(4),
             QStringLiteral(" 「新しいﾃﾞｰﾀの追加」ｳｨﾝﾄﾞｳの当選数字や当選金額を入力するところは、入力後ﾘﾀｰﾝｷｰを押すと次の入力場所に移ります。"));
+  EXPECT_EQ(DoYouForm::TipText(5),
+            QStringLiteral(" 「新しいﾃﾞｰﾀの追加」ｳｨﾝﾄﾞｳの当選金額を入力するところには、必要なければ入力しなくてもＯＫです。"));
   EXPECT_EQ(DoYouForm::TipText(6), QStringLiteral("  印刷機能に次回の予想数字を印刷する機能が付きました。"));
   EXPECT_EQ(DoYouForm::TipText(7), QStringLiteral("  どの買い方をしたら、どのくらい当たるかをｼｭﾐﾚｰﾄする機能です。") + kBreak +
                                        QStringLiteral("  Pelbrookの予想機能の実力がどの程度かを見てください。"));

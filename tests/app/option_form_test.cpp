@@ -120,6 +120,25 @@ TEST_F(OptionFormTest, AnyKeySequenceKeepsTheCalculatorWorking) {
   EXPECT_EQ(working(), QStringLiteral("2."));
 }
 
+TEST_F(OptionFormTest, KeysAndMemoButtonsCarryTheirCaptions) {
+  auto& f = form();
+  f.load();
+  EXPECT_EQ(f.caption(), QStringLiteral("電卓＆ﾒﾓ帳"));
+  EXPECT_EQ(f.Frame(0).caption(), QStringLiteral("電卓"));
+  EXPECT_EQ(f.Frame(1).caption(), QStringLiteral("ﾒﾓ帳"));
+  for (int d = 0; d < 10; ++d) EXPECT_EQ(f.Number(d).caption(), QString::number(d));
+  const char* operators[5] = {"/", "+", "*", "-", "="};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.Operator(i).caption(), QString::fromLatin1(operators[i])) << i;
+  const struct {
+    forms::Control* control;
+    const char* caption;
+  } buttons[] = {{&*f.Decimal, "."},          {&*f.Percent, "%"},         {&*f.Cancel, "C"},
+                 {&*f.PrintText, "ﾒﾓ印刷"}, {&*f.PutText, "ﾒﾓ消去"}};
+  for (const auto& b : buttons) EXPECT_EQ(b.control->caption(), QString::fromUtf8(b.caption)) << b.caption;
+  EXPECT_TRUE(f.Text->multiLine());
+  EXPECT_FALSE(f.PrintText->enabled());
+}
+
 TEST_F(OptionFormTest, FreshWindowShowsZeroWithOneBlank) {
   EXPECT_EQ(display(), QStringLiteral("0. "));
   EXPECT_EQ(form().LastEntry, QStringLiteral("NONE"));
