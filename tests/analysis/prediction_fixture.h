@@ -8,7 +8,6 @@
 #include "app/use_data_form.h"
 #include "tests/support/program_fixture.h"
 
-#include <QFile>
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -51,15 +50,9 @@ class PredictionTest : public ProgramTest {
   // The shipped history read afresh from the published results: the winning
   // numbers of one game, draw 1 first, with their leading zeros.
   static QStringList publishedWinningNumbers(bool numbers3) {
-    QFile f(QStringLiteral(PB32_SOURCE_DIR "/../shared/data/") +
-            (numbers3 ? QStringLiteral("numbers3_results.csv") : QStringLiteral("numbers4_results.csv")));
     QStringList numbers;
-    if (!f.open(QIODevice::ReadOnly)) return numbers;
-    f.readLine();  // the heading
-    while (!f.atEnd()) {
-      const QStringList cols = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-      if (cols.size() > 2) numbers << cols[2].rightJustified(numbers3 ? 3 : 4, QLatin1Char('0'));
-    }
+    for (const QStringList& cols : testing_support::resultsTable(numbers3))
+      if (cols.size() > 2) numbers << cols[2].trimmed().rightJustified(numbers3 ? 3 : 4, QLatin1Char('0'));
     return numbers;
   }
   // Uses the shipped data file as start-up would.

@@ -66,19 +66,17 @@ TEST_F(ShippedHistory, TheFileIsTheHeaderThenOneLinePerDraw) {
 
 // A second, independent reading: every field of every draw against the CSVs.
 TEST_F(ShippedHistory, EveryFieldAgreesWithTheCsvFiles) {
-  const QString csvDir = QStringLiteral(PB32_SOURCE_DIR "/../shared/data/");
-  QStringList n3, n4;
-  if (!textfile::readLines(csvDir + QStringLiteral("numbers3_results.csv"), &n3) ||
-      !textfile::readLines(csvDir + QStringLiteral("numbers4_results.csv"), &n4))
-    GTEST_SKIP() << "the results tables are not beside the source tree";
-  ASSERT_EQ(n3.size(), 7055);
-  ASSERT_EQ(n4.size(), 7055);
+  const auto n3 = testing_support::resultsTable(true), n4 = testing_support::resultsTable(false);
+  if (n3.empty() || n4.empty()) GTEST_SKIP() << "the results tables are not beside the source tree";
+  ASSERT_EQ(n3.size(), 7054u);
+  ASSERT_EQ(n4.size(), 7054u);
   ASSERT_EQ(h().DrawCount(), 7054);
   const DrawField n4Fields[] = {DrawNo, N4Number, N4Straight, N4Box, N4SetStraight, N4SetBox};
   const DrawField n3Fields[] = {DrawNo, N3Number, N3Straight, N3Box, N3SetStraight, N3SetBox, N3Mini};
   for (int r = 0; r < 7054; ++r) {
     // draw_no, draw_date, winning_number, the digits, then the prizes.
-    const QStringList c4 = n4[r + 1].split(u','), c3 = n3[r + 1].split(u',');
+    const QStringList& c4 = n4[r];
+    const QStringList& c3 = n3[r];
     ASSERT_EQ(c4.size(), 11);
     ASSERT_EQ(c3.size(), 11);
     const QStringList want4{c4[0], c4[2], c4[7], c4[8], c4[9], c4[10]};

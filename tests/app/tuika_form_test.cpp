@@ -38,6 +38,16 @@ class TuikaFormTest : public ProgramTest {
     return out;
   }
   void add() { form().Command(0).click(); }
+  // A history of thirty draws with Numbers 3 and the whole history selected.
+  UseDataForm& thirtyDrawsOfNumbers3() {
+    QStringList lines;
+    for (int k = 1; k <= 30; ++k) lines << drawLine(k, "1234", "123");
+    h.writeDataFile(lines);
+    h.loadHistory();
+    auto& use = p().useDataForm();
+    use.Option(0).setValue(true);
+    return use;
+  }
   QByteArray fileBytes() {
     QFile f(h.dir() + kDataFileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -279,12 +289,7 @@ TEST_F(TuikaFormTest, OverlongValuesAndCommaOnlyBoxesAreRefusedByName) {
 }
 
 TEST_F(TuikaFormTest, WholeHistoryRangeFollowsEachNewDrawAndOtherPresetsStay) {
-  QStringList lines;
-  for (int k = 1; k <= 30; ++k) lines << drawLine(k, "1234", "123");
-  h.writeDataFile(lines);
-  h.loadHistory();
-  auto& use = p().useDataForm();
-  use.Option(0).setValue(true);
+  auto& use = thirtyDrawsOfNumbers3();
   ASSERT_TRUE(use.Option(5).value());
   type({"31", "555", "", "", "", "", "", "6666"});
   add();
@@ -330,12 +335,7 @@ TEST_F(TuikaFormTest, EnterMovesThroughTheBoxesInIndexOrderThenToAdd) {
 }
 
 TEST_F(TuikaFormTest, CloseButtonHidesAndRerunsTheStatisticsOverTheWholeHistory) {
-  QStringList lines;
-  for (int k = 1; k <= 30; ++k) lines << drawLine(k, "1234", "123");
-  h.writeDataFile(lines);
-  h.loadHistory();
-  auto& use = p().useDataForm();
-  use.Option(0).setValue(true);
+  auto& use = thirtyDrawsOfNumbers3();
   use.Option(4).setValue(true);
   ws().onModal(QStringLiteral("TuikaForm"), [&](forms::Form&) {
     type({"31", "555", "", "", "", "", "", "6666"});
@@ -357,12 +357,7 @@ TEST_F(TuikaFormTest, CloseButtonHidesAndRerunsTheStatisticsOverTheWholeHistory)
 }
 
 TEST_F(TuikaFormTest, CloseBoxUnloadsWithoutRerun) {
-  QStringList lines;
-  for (int k = 1; k <= 30; ++k) lines << drawLine(k, "1234", "123");
-  h.writeDataFile(lines);
-  h.loadHistory();
-  auto& use = p().useDataForm();
-  use.Option(0).setValue(true);
+  auto& use = thirtyDrawsOfNumbers3();
   use.Option(4).setValue(true);
   ws().onModal(QStringLiteral("TuikaForm"), [&](forms::Form&) {
     type({"31", "555", "", "", "", "", "", "6666"});

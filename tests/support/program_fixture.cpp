@@ -24,6 +24,15 @@ QString drawLine(int drawNo, const QString& n4, const QString& n3, std::int64_t 
 QString shippedDataFile() { return QStringLiteral(PB32_SOURCE_DIR "/data/pb32.pbd"); }
 QString binaryDir() { return QStringLiteral(PB32_BIN_DIR "/"); }
 
+std::vector<QStringList> resultsTable(bool numbers3) {
+  const QString name = numbers3 ? QStringLiteral("numbers3_results.csv") : QStringLiteral("numbers4_results.csv");
+  QStringList lines;
+  std::vector<QStringList> rows;
+  if (!textfile::readLines(QStringLiteral(PB32_SOURCE_DIR "/../shared/data/") + name, &lines)) return rows;
+  for (qsizetype i = 1; i < lines.size(); ++i) rows.push_back(lines[i].split(QLatin1Char(',')));
+  return rows;
+}
+
 ProgramHarness::ProgramHarness(const QString& arguments) {
   QDir().mkpath(temp.path() + QStringLiteral("/pb"));
   // Start-up registers the file type on the desktop under the user's data

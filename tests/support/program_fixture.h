@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,6 +24,10 @@ QString drawLine(int drawNo, const QString& n4, const QString& n3, std::int64_t 
 QString shippedDataFile();
 // The folder that holds the built pb32.exe and Number.dll.
 QString binaryDir();
+// The published results of one game beside the source tree (../shared/data):
+// one row of cells per draw, draw 1 first, the heading dropped (draw_no,
+// draw_date, winning_number, the digits, the prizes). Empty when absent.
+std::vector<QStringList> resultsTable(bool numbers3);
 
 class ProgramHarness {
  public:
