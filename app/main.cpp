@@ -3,8 +3,8 @@
 // With the environment variable PB32_REPORT_SHOWN set, the program prints
 // "shown <milliseconds since the epoch>" on its standard output the moment
 // its main window is first on the screen (bench/startup_time.sh reads it).
-#include "app/main_form.h"
-#include "app/program.h"
+#include "windows/main_form.h"
+#include "app/pb32_program.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
 
-  Program program(ws, registry, programPath(argv[0]), arguments(argc, argv));
+  Pb32Program program(ws, registry, programPath(argv[0]), arguments(argc, argv));
   MainForm& main = program.mainForm();
   // Its load handler runs the whole start-up; an early exit unloads it.
   main.load();

@@ -3,11 +3,11 @@
 // real windows with the bar drawn (target: under 3 s; on the offscreen
 // platform unless QT_QPA_PLATFORM names another).
 
-#include "analysis/saiten_form.h"
-#include "app/use_data_form.h"
+#include "windows/saiten_form.h"
+#include "windows/use_data_form.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
-#include "tests/support/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,7 +74,7 @@ void BM_BackTest_WholeHistory_BothGames_RealWindows(benchmark::State& state) {
   QTemporaryDir dir;
   ConfirmingWindowSystem ws;
   reg::RegistryStore registry(dir.path() + QStringLiteral("/registry.sqlite"));
-  Program p(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
+  Pb32Program p(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
   p.AppDir = dir.path() + QStringLiteral("/");
   QFile::copy(testing_support::shippedDataFile(), p.AppDir + kDataFileName);
   QFile::copy(testing_support::binaryDir() + QStringLiteral("Number.dll"), p.AppDir + QStringLiteral("Number.dll"));

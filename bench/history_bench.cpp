@@ -1,7 +1,7 @@
 // Loading the shipped history, and one timer tick's worth of settings writes.
 
-#include "app/draw_history.h"
-#include "tests/support/program_fixture.h"
+#include "model/draw_history.h"
+#include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The three prediction procedures over the whole shipped history, as the
 // back-test calls them thousands of times (target: well under 0.2 ms each).
 
-#include "analysis/prediction.h"
-#include "app/use_data_form.h"
-#include "tests/support/program_fixture.h"
+#include "windows/yosou.h"
+#include "windows/use_data_form.h"
+#include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The statistics pass over the whole shipped history, with and without
 // writing the statistics windows.
 
-#include "analysis/appearance_form.h"
-#include "analysis/statistics_pass.h"
-#include "app/use_data_form.h"
-#include "tests/support/program_fixture.h"
+#include "windows/appearance_form.h"
+#include "model/statistics_pass.h"
+#include "windows/use_data_form.h"
+#include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // One tick of the main window's one-second timer: the placement of the main
 // window and the nine resident windows read and saved to the settings store.
 
-#include "app/main_form.h"
-#include "tests/support/program_fixture.h"
+#include "windows/main_form.h"
+#include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 

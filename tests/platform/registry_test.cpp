@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "tests/support/file_size_limit.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/text_file.h"
 
-#include "tests/support/file_size_limit.h"
-#include "tests/support/program_fixture.h"
+#include "support/file_size_limit.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of each style number, the default title, line feeds as line breaks, and the
 // answers of the buttons, Escape and the close box.
 #include "platform/qt/qt_window_system.h"
-#include "tests/qt/qt_test_app.h"
+#include "qt/qt_test_app.h"
 
 #include <QInputDialog>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "platform/qt/qt_printer.h"
 
-#include "app/option_form.h"
-#include "tests/support/program_fixture.h"
+#include "windows/option_form.h"
+#include "support/program_fixture.h"
 
 #include <QApplication>
 #include <QColor>
@@ -96,7 +96,7 @@ class QtPrinterTest : public ::testing::Test {
 TEST_F(QtPrinterTest, MemoPrintedToPdfReadsBack) {
   PrintingWindowSystem ws;
   reg::RegistryStore registry(dir.path() + QStringLiteral("/registry.sqlite"));
-  Program program(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
+  Pb32Program program(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
   OptionForm& form = program.optionForm();
   form.Text->setText(QStringLiteral("ﾒﾓの一行目\r\nSecond line 12,000\r\n３行目は全角"));
   form.PrintText->click();
@@ -239,7 +239,7 @@ TEST_F(QtPrinterTest, NoPrinterIsToldAndTheProgramGoesOn) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is reachable";
   PrintingWindowSystem ws;
   reg::RegistryStore registry(dir.path() + QStringLiteral("/registry.sqlite"));
-  Program program(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
+  Pb32Program program(ws, registry, dir.path() + QStringLiteral("/pb32.exe"), QString());
   EXPECT_FALSE(ws.device.ok());
   EXPECT_FALSE(ws.device.errorText().isEmpty());
 

@@ -4,7 +4,7 @@
 // window states and the window list.
 #include "platform/forms/form.h"
 #include "platform/qt/qt_window_system.h"
-#include "tests/qt/qt_test_app.h"
+#include "qt/qt_test_app.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "tests/support/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -39,7 +39,7 @@ ProgramHarness::ProgramHarness(const QString& arguments) {
   // folder: a test's program writes into its own temporary one, never the home.
   qputenv("XDG_DATA_HOME", QFile::encodeName(temp.path() + QStringLiteral("/xdg-data")));
   registry = std::make_unique<reg::RegistryStore>(temp.path() + QStringLiteral("/registry.sqlite"));
-  program = std::make_unique<Program>(ws, *registry, dir() + QStringLiteral("pb32.exe"), arguments);
+  program = std::make_unique<Pb32Program>(ws, *registry, dir() + QStringLiteral("pb32.exe"), arguments);
   program->AppDir = dir();
 }
 

@@ -3,8 +3,8 @@
 // pb32.exe's path inside it), its own registry database, and the test window
 // system that records every dialog and answers from the test's script.
 
-#include "app/program.h"
-#include "platform/forms/test_window_system.h"
+#include "app/pb32_program.h"
+#include "support/test_window_system.h"
 #include "platform/registry.h"
 
 #include <QStringList>
@@ -53,7 +53,6 @@ class ProgramHarness {
 
 }  // namespace testing_support
 
-#ifndef PB32_NO_GTEST
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -86,4 +85,3 @@ class ProgramTest : public ::testing::Test {
     EXPECT_TRUE(h.ws.unexpected.isEmpty()) << h.ws.unexpected.join(QStringLiteral("\n")).toStdString();
   }
 };
-#endif

@@ -1,0 +1,98 @@
+#include "model/draw_history.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool isBlankLine(const QString& line) {
+  for (QChar c : line) {
+    if (c != u' ' && c != u'\t') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the record layout puts its ",": one flag per character of a line.
+struct SeparatorTable {
+  bool comma[kLineLength] = {};
+  constexpr SeparatorTable() {
+    for (const DrawField& f : kRecordFields) {
+      if (f.pos - 1 + f.width < kLineLength) comma[f.pos - 1 + f.width] = true;
+    }
+  }
+};
+constexpr SeparatorTable kSeparators;
+
+}  // namespace
+
+bool isDrawLine(QStringView line) {
+  if (line.size() != kLineLength) return false;
+  for (int i = 0; i < kLineLength; ++i) {
+    const char16_t c = line[i].unicode();
+    if (kSeparators.comma[i] ? c != u',' : (c < u'0' || c > u'9')) return false;
+  }
+  return true;
+}
+
+std::int64_t DrawHistory::number(std::int32_t r, DrawField f) const {
+  std::int64_t v = 0;
+  for (QChar c : field(r, f)) {
+    if (c < u'0' || c > u'9') break;
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v;
+}
+
+QString DrawHistory::dataFilePath(const QString& appDir) { return paths::findNoCase(appDir, kDataFileName); }
+
+DrawHistory::LoadResult DrawHistory::LoadDrawData(const QString& appDir) {
+  LoadResult result;
+  QStringList lines;
+  if (!textfile::readLines(dataFilePath(appDir), &lines, &result.error)) {
+    result.ok = false;
+    return result;
+  }
+  QString data;
+  data.reserve(qsizetype(lines.size()) * kRecordLength);
+  // The first two lines are the header, whatever they hold.
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (isBlankLine(line)) continue;
+    if (!isDrawLine(line)) {
+      // Taken in, such a line would shift every record after it.
+      result.skippedLines.push_back(int(i + 1));
+      continue;
+    }
+    data += line;
+    data += u',';
+  }
+  // Start-up loads once, into the empty history; a second load replaces it
+  // rather than putting the history twice in a row.
+  DrawData = std::move(data);
+  return result;
+}
+
+bool DrawHistory::AppendDrawLine(const QString& appDir, const QString& line, QString* error) {
+  return textfile::appendLine(dataFilePath(appDir), line, error);
+}
+
+bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) const {
+  const std::int32_t n = DrawCount();
+  QString text;
+  text.reserve(kDataFileHeader1.size() + kDataFileHeader2.size() + 4 + qsizetype(n) * (kLineLength + 2));
+  text += kDataFileHeader1;
+  text += QLatin1String("\r\n");
+  text += kDataFileHeader2;
+  text += QLatin1String("\r\n");
+  for (std::int32_t r = 0; r < n; ++r) {
+    text += DrawRecordAt(r).left(kLineLength);
+    text += QLatin1String("\r\n");
+  }
+  return textfile::writeText(dataFilePath(appDir), text, error);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// 当選確率の計算: the winning-chance calculator (Frame 0) and the
+// PredictionGrid (Frame 1), which the prediction procedures fill and the
+// reports and the back-test read back.
+
+#include "windows/resident_form.h"
+
+class ExpectationForm : public ResidentForm {
+ public:
+  explicit ExpectationForm(Program& program) : ResidentForm(program, QStringLiteral("ExpectationForm")) {}
+
+  forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
+  forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
+  forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
+  forms::ControlArray<forms::CommandButton> Command2{this, QStringLiteral("Command2")};
+  forms::ControlRef<forms::CommandButton> Command1{this, QStringLiteral("Command1")};
+  forms::ControlRef<forms::TextBox> Text{this, QStringLiteral("Text")};
+
+  // The PredictionGrid: candidate i is Label(7 + i), its percentage Label(17 + i),
+  // and the title is the caption of Frame(1).
+  forms::Label& GridCandidate(int i) { return Label(7 + i); }
+  forms::Label& GridPercent(int i) { return Label(17 + i); }
+  forms::Frame& GridTitle() { return Frame(1); }
+
+  // Computes the winning chance of the typed number over the range.
+  void Keisan();
+  void Command1_Click() { Keisan(); }
+  // Names the kind in GridTitle, then runs its prediction.
+  void Command2_Click(int Index);
+  void Text_KeyDown(int& KeyCode, int Shift);
+  void Text_KeyPress(int& KeyAscii);
+  void Text_KeyUp(int& KeyCode, int Shift);
+
+ protected:
+  void design() override;
+
+ private:
+  void designCalculator();
+  void designGrid();
+};

@@ -1,0 +1,182 @@
+#include "windows/past_form.h"
+#include "platform/desktop_file_type.h"
+#include "windows/do_you_form.h"
+#include "windows/main_form.h"
+#include "model/mod_reg.h"
+#include "windows/option_form.h"
+#include "windows/use_data_form.h"
+#include "platform/forms/window_system.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+#include <exception>
+
+namespace {
+
+const QString kMissingDataFile =
+    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (PB32.pbd) が発見できないため､実行できません。終了します。");
+const QString kUnreadableDataFile =
+    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (PB32.pbd) を読み込めないため､実行できません。終了します。");
+const QString kUpdateNewer = QStringLiteral(
+    "使用可能のﾃﾞｰﾀﾌｧｲﾙよりが古い物です。最新の物に更新します。\n次回起動から最新のﾃﾞｰﾀﾌｧｲﾙを使用します。");
+const QString kUpdateSame = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙは、最新の物です。更新の必要はありません。");
+const QString kUpdateOlder = QStringLiteral(
+    "ｲﾝﾀｰﾈｯﾄ上のﾃﾞｰﾀﾌｧｲﾙは、使用可能のﾃﾞｰﾀﾌｧｲﾙより古い物です。\n"
+    "ｲﾝﾀｰﾈｯﾄ上のﾃﾞｰﾀﾌｧｲﾙの更新が遅れています。2･3日後に再びｱｸｾｽして見てください。");
+const QString kUpdateFailed =
+    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。");
+const QString kDisclaimer = QStringLiteral(
+    "本ﾌﾟﾛｸﾞﾗﾑを使用することによって起きる損害\n等について、著作者は一切責任を負いません\n"
+    "のでそのむねご了承くださいますか？\n");
+const QString kDisclaimerAccepted = QStringLiteral("了解しました｡");
+// At most this many line numbers are listed; the rest are counted.
+constexpr std::size_t kListedLines = 10;
+
+// The size of a regular file; anything whose size cannot be read counts as 0.
+qint64 fileSize(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() ? info.size() : 0;
+}
+
+// Replaces the data file as a whole or not at all.
+bool copyOver(const QString& from, const QString& to) {
+  QFile source(from);
+  if (!source.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = source.readAll();
+  if (source.error() != QFileDevice::NoError) return false;
+  return textfile::writeFileBytes(to, bytes);
+}
+
+QString skippedLinesMessage(const std::vector<int>& lines) {
+  QStringList listed;
+  for (std::size_t i = 0; i < lines.size() && i < kListedLines; ++i) listed << QString::number(lines[i]);
+  QString text = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (PB32.pbd) の次の行は正しいﾃﾞｰﾀではないため、読み込みませんでした。\n") +
+                 QStringLiteral("行: ") + listed.join(QStringLiteral(", "));
+  if (lines.size() > kListedLines)
+    text += QStringLiteral(" ほか %1 行").arg(qsizetype(lines.size() - kListedLines));
+  return text;
+}
+
+}  // namespace
+
+void MainForm::tolerant(const char* what, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    qWarning("start-up: %s skipped: %s", what, e.what());
+  }
+}
+
+void MainForm::MDIForm_Load() {
+  p.WindowsLocked = 1;
+  p.StartupCalcState = 1;
+  tolerant("AppDir", [&] { p.AppDir = paths::withSlash(QFileInfo(p.programPath).absolutePath()); });
+  registerFileType();
+  // The early exits unload the main window from here; the program then ends.
+  if (!updateDataFileFromCommandLine()) {
+    unload();
+    return;
+  }
+  if (!QFileInfo(paths::findNoCase(p.AppDir, kDataFileName)).isFile()) {
+    p.ws.msgBox(kMissingDataFile, forms::vbExclamation);
+    unload();
+    return;
+  }
+  if (!loadHistory()) {
+    unload();
+    return;
+  }
+  selectStoredGame();
+  tolerant("past-draw page", [&] { p.pastForm().Scroll->setValue(0); });
+  restoreMemo();
+  const bool firstRun = p.setting(QStringLiteral("AppearanceForm.Top")).isEmpty();
+  if (firstRun) firstRunStep();
+  restorePlacement(firstRun);
+  if (!askDisclaimer()) {
+    unload();
+    return;
+  }
+  showTipsAtStart();
+  p.StartupCalcState = 0;
+}
+
+void MainForm::registerFileType() {
+  const QString program = p.AppDir + QStringLiteral("pb32.exe");
+  tolerant(".pbd", [&] {
+    SetRegString(p.registry, reg::HKEY_CLASSES_ROOT, QStringLiteral(".pbd"), QString(), QStringLiteral("Pelbrook"));
+  });
+  tolerant("open command", [&] {
+    SetRegString(p.registry, reg::HKEY_CLASSES_ROOT, QStringLiteral("Pelbrook\\shell\\open\\command"), QString(),
+                 program + QStringLiteral(" \"%1\""));
+  });
+  tolerant("icon", [&] {
+    SetRegString(p.registry, reg::HKEY_CLASSES_ROOT, QStringLiteral("Pelbrook\\DefaultIcon"), QString(),
+                 program + QStringLiteral(",1"));
+  });
+  tolerant("desktop file type", [&] { desktop::registerPbdFileType(program); });
+}
+
+bool MainForm::updateDataFileFromCommandLine() {
+  if (p.arguments.isEmpty()) return true;
+  QString path = p.arguments;
+  if (path.startsWith(u'"')) path = path.mid(1, path.size() - 2);
+  if (path.compare(p.AppDir + kDataFileName, Qt::CaseInsensitive) == 0) return true;
+  if (path.right(8).toUpper() != QStringLiteral("PB32.PBD")) return true;
+
+  const QString own = paths::findNoCase(p.AppDir, kDataFileName);
+  const qint64 newSize = fileSize(path);
+  const qint64 ownSize = fileSize(own);
+  if (newSize > ownSize) {
+    p.ws.msgBox(kUpdateNewer, forms::vbOKOnly);
+    // The player was told the file is being updated; if it is not, he must know.
+    if (!copyOver(path, own)) p.ws.msgBox(kUpdateFailed, forms::vbExclamation);
+  } else if (newSize == ownSize) {
+    p.ws.msgBox(kUpdateSame, forms::vbOKOnly);
+  } else {
+    p.ws.msgBox(kUpdateOlder, forms::vbOKOnly);
+  }
+  return false;
+}
+
+bool MainForm::loadHistory() {
+  const DrawHistory::LoadResult r = p.history.LoadDrawData(p.AppDir);
+  if (!r.ok) {
+    QString text = kUnreadableDataFile;
+    if (!r.error.isEmpty()) text += u'\n' + r.error;
+    p.ws.msgBox(text, forms::vbExclamation);
+    return false;
+  }
+  if (!r.skippedLines.empty()) p.ws.msgBox(skippedLinesMessage(r.skippedLines), forms::vbExclamation);
+  return true;
+}
+
+void MainForm::selectStoredGame() {
+  tolerant("game", [&] {
+    const int game = p.setting(QStringLiteral("Type")) == QStringLiteral("4") ? 1 : 0;
+    p.useDataForm().Option(game).setValue(true);
+  });
+}
+
+void MainForm::restoreMemo() {
+  const QString memo = p.setting(QStringLiteral("TextData"));
+  OptionForm& o = p.optionForm();
+  tolerant("memo text", [&] { o.Text->setText(memo); });
+  tolerant("memo caret", [&] { o.Text->setSelStart(int(o.Text->text().size())); });
+  tolerant("memo print button", [&] { o.PrintText->setEnabled(!memo.isEmpty()); });
+}
+
+bool MainForm::askDisclaimer() {
+  if (p.setting(QStringLiteral("Ok")) == kDisclaimerAccepted) return true;
+  if (p.ws.msgBox(kDisclaimer, forms::vbCritical | forms::vbOKCancel) != forms::vbOK) return false;
+  tolerant("disclaimer accepted", [&] { p.saveSetting(QStringLiteral("Ok"), kDisclaimerAccepted); });
+  return true;
+}
+
+void MainForm::showTipsAtStart() {
+  tolerant("tips", [&] {
+    if (settingNumber(QStringLiteral("OneMore")).value_or(0) == 1) p.doYouForm().showModal();
+  });
+}

@@ -1,0 +1,41 @@
+#include "windows/prediction_grid.h"
+
+#include "windows/expectation_form.h"
+#include "windows/program.h"
+#include "windows/use_data_form.h"
+
+namespace prediction {
+
+Game currentGame(Program& p) {
+  if (p.useDataForm().isNumbers3()) return kNumbers3;
+  return kNumbers4;
+}
+
+int carryPlace(Program& p, const Game& g, std::int32_t r, int k) {
+  return carryPlace(p.number(), p.history, p.stats.ReNumberCount, g, r, k);
+}
+
+Candidates10 gridTexts(ExpectationForm& f) {
+  Candidates10 texts;
+  for (int i = 0; i < 10; ++i) texts[i] = f.GridCandidate(i).caption();
+  return texts;
+}
+
+void repairDuplicates(ExpectationForm& f, NumberLibrary& lib, Check check, int mode, int steps,
+                      const std::function<QString(int step)>& fallback) {
+  for (int step = 1; step <= steps; ++step) {
+    const Candidates10 texts = gridTexts(f);
+    const std::int16_t r = check == Check::Box ? lib.CheckYosouBox(std::int16_t(mode), texts)
+                                               : lib.CheckYosouStr(std::int16_t(mode), texts);
+    if (r < 0 || r > 9) return;
+    f.GridCandidate(r).setCaption(fallback(step));
+  }
+}
+
+void writePercentages(Program& p, std::int64_t divisor, const std::function<std::int64_t(const QString&)>& sumOf) {
+  if (p.BackTestRunning != 0) return;
+  auto& f = p.expectationForm();
+  for (int i = 0; i < 10; ++i) f.GridPercent(i).setCaption(percentText(sumOf(f.GridCandidate(i).caption()), divisor));
+}
+
+}  // namespace prediction

@@ -1,0 +1,280 @@
+#include "windows/saiten_form.h"
+
+#include "windows/expectation_form.h"
+#include "model/number_library.h"
+#include "windows/yosou.h"
+#include "windows/main_form.h"
+#include "windows/use_data_form.h"
+#include "platform/basic_format.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kNoTypeMessage =
+    QStringLiteral("ﾁｪｯｸするﾀｲﾌﾟがありません。\nｽﾄﾚｰﾄ･ﾎﾞｯｸｽ･ﾐﾆのどれかをﾁｪｯｸしてください。");
+const QString kConfirmMessage =
+    QStringLiteral("自己採点には、時間がかかります。\nその間Pelbrookが使えなませんが､よろしいですか？");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// BarWidth for one game, and for both (each pass covers half the track).
+constexpr std::int32_t kOneGameBar = 2950;
+constexpr std::int32_t kBothGamesBar = 1448;
+
+// The progress track and the bar over it, in twips.
+constexpr double kTrackLeft = 1260, kTrackTop = 4890, kTrackWidth = 2895, kTrackHeight = 300;
+constexpr forms::Color kBarColor = forms::rgb(0, 0, 128);
+
+template <class C>
+C& placed(C& c, double left, double top, double width, double height) {
+  c.move(left, top, width, height);
+  return c;
+}
+
+QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate) {
+  return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn + QStringLiteral(":") +
+         candidate + kCrLf;
+}
+
+Candidates10 candidates(ExpectationForm& grid) {
+  Candidates10 texts;
+  for (int i = 0; i < 10; ++i) texts[i] = grid.GridCandidate(i).caption();
+  return texts;
+}
+
+}  // namespace
+
+// Opens over the middle of the main window.
+void SaitenForm::Form_Load() { centerOver(p.mainForm()); }
+
+void SaitenForm::design() {
+  setCaption(QStringLiteral("採点"));
+  setSizable(false);
+  move(1800, 1200, 7680, 5940);
+  designChoices();
+  designResults();
+}
+
+void SaitenForm::designChoices() {
+  auto& how = placed(add(Frame, 0, nullptr), 120, 120, 2160, 1260);
+  how.setCaption(QStringLiteral("採点の仕方"));
+  placed(add(Option1, &how), 240, 300, 1680, 255).setCaption(QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3"));
+  placed(add(Option2, &how), 240, 600, 1680, 255).setCaption(QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4"));
+  auto& both = placed(add(Option3, &how), 240, 900, 1680, 255);
+  both.setCaption(QStringLiteral("両方"));
+  // Selected at design, before the handlers are attached: BarWidth stays 0.
+  both.setValue(true);
+  Option1->onClick = [this] { option1_Click(); };
+  Option2->onClick = [this] { option2_Click(); };
+  Option3->onClick = [this] { Option3_Click(); };
+
+  auto& types = placed(add(Frame, 3, nullptr), 2400, 120, 2160, 1260);
+  types.setCaption(QStringLiteral("ﾁｪｯｸするﾀｲﾌﾟ"));
+  forms::ControlRef<forms::CheckBox>* checks[3] = {&StrCheck, &BoxCheck, &MinCheck};
+  const QString captions[3] = {QStringLiteral("ｽﾄﾚｰﾄ"), QStringLiteral("ﾎﾞｯｸｽ"), QStringLiteral("ﾐﾆ")};
+  for (int i = 0; i < 3; ++i) {
+    auto& check = placed(add(*checks[i], &types), 240, 300 + 300 * i, 1680, 255);
+    check.setCaption(captions[i]);
+    check.setValue(1);
+  }
+
+  auto& start = placed(add(SaitenCommand, nullptr), 5640, 300, 1800, 420);
+  start.setCaption(QStringLiteral("自己採点"));
+  start.onClick = [this] { SaitenCommand_Click(); };
+  auto& back = placed(add(CanCommand, nullptr), 5640, 840, 1800, 420);
+  back.setCaption(QStringLiteral("戻る"));
+  back.onClick = [this] { CanCommand_Click(); };
+}
+
+void SaitenForm::designResults() {
+  // Frame(2) holds the Numbers 3 results on the left, Frame(1) Numbers 4.
+  const int frameOf[2] = {2, 1};
+  const QString titles[2] = {QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3"), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4")};
+  for (int i = 0; i < 2; ++i) {
+    auto& frame = placed(add(Frame, frameOf[i], nullptr), 120 + 3720 * i, 1500, 3600, 3240);
+    frame.setCaption(titles[i]);
+    auto& results = placed(add(SaitenText, i, &frame), 120, 300, 3360, 2820);
+    results.setMultiLine(true);
+    results.setScrollBars(2);
+    results.setLocked(true);
+  }
+
+  auto& caption = placed(add(Label, 2, nullptr), 120, kTrackTop + 30, 1080, 240);
+  caption.setCaption(QStringLiteral("進行状況 :"));
+  caption.setBackStyle(0);
+  auto& track = placed(add(labTemp, nullptr), kTrackLeft, kTrackTop, kTrackWidth, kTrackHeight);
+  track.setBorderStyle(1);
+  track.setBackColor(forms::colors::White);
+  auto& bar = placed(add(Shape, 1, nullptr), kTrackLeft, kTrackTop, 0, kTrackHeight);
+  bar.setShape(0);
+  bar.setBackStyle(1);
+  bar.setBackColor(kBarColor);
+  bar.setFillStyle(0);
+  bar.setFillColor(kBarColor);
+  bar.setBorderColor(kBarColor);
+}
+
+void SaitenForm::option1_Click() {
+  MinCheck->setEnabled(true);
+  BarWidth = kOneGameBar;
+}
+
+void SaitenForm::option2_Click() {
+  // The Mini bet exists for Numbers 3 only.
+  MinCheck->setValue(0);
+  MinCheck->setEnabled(false);
+  BarWidth = kOneGameBar;
+}
+
+void SaitenForm::Option3_Click() {
+  MinCheck->setEnabled(true);
+  BarWidth = kBothGamesBar;
+}
+
+void SaitenForm::CanCommand_Click() { hide(); }
+
+void SaitenForm::SaitenCommand_Click() {
+  if (StrCheck->value() == 0 && BoxCheck->value() == 0 && MinCheck->value() == 0) {
+    p.ws.msgBox(kNoTypeMessage, forms::vbOKOnly);
+    return;
+  }
+  if (p.ws.msgBox(kConfirmMessage, forms::vbOKCancel) == forms::vbCancel) return;
+  p.BackTestRunning = 1;
+  Run run;
+  run.n = p.history.DrawCount();
+  readPreset(run);
+  if (!Option2->value()) {
+    if (Option3->value()) {
+      BarWidth = kBothGamesBar;
+      run.barOffset = kBothGamesBar;
+    }
+    runPass(run, true);
+  }
+  if (!Option1->value()) {
+    run.StraightHits = 0;
+    run.BoxHits = 0;
+    runPass(run, false);
+  }
+  SaitenCommand->setEnabled(false);
+  p.useDataForm().Text(1).setText(QString::number(run.n));
+  p.BackTestRunning = 0;
+  p.ws.beep();
+}
+
+// The preset is read once, before any game switch: a switch selects the
+// whole-history preset, which then shapes the windows but not the steps.
+void SaitenForm::readPreset(Run& run) {
+  auto& use = p.useDataForm();
+  struct Preset {
+    int option;
+    std::int32_t first, size;
+  };
+  const Preset presets[] = {{2, 102, 100}, {3, 62, 60}, {4, 22, 20}, {5, 3, 2}};
+  for (const Preset& preset : presets) {
+    if (use.Option(preset.option).value()) {
+      run.s = preset.first;
+      run.steps = run.n - preset.size;
+      return;
+    }
+  }
+  run.s = 0;
+}
+
+void SaitenForm::runPass(Run& run, bool numbers3) {
+  auto& use = p.useDataForm();
+  use.Option(numbers3 ? 0 : 1).setValue(true);
+  use.Text(0).setText(QStringLiteral("1"));
+  if (run.s > 0)
+    for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
+  showPending(run, numbers3);
+  append(numbers3 ? 0 : 1, totals(run, numbers3));
+}
+
+void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
+  // A step runs only when c <= N - 1, so Steps is at least 2 here.
+  const double width = double(BarWidth) / double(run.steps) * double(c - run.s + 1);
+  const double bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
+  Shape(1).setWidth(bar);
+  setWindow(c);
+  run.pending += score(run, c, numbers3);
+  // The run keeps the message loop waiting, and drawing is its slow part:
+  // the window catches up, with the hit lines found so far, each time the
+  // bar grows by a pixel on the screen.
+  const std::int32_t pixels = std::int32_t(bar / std::max(1.0, p.ws.twipsPerPixelX()));
+  if (pixels != run.shownPixels) {
+    run.shownPixels = pixels;
+    showPending(run, numbers3);
+    p.ws.refresh();
+  }
+}
+
+void SaitenForm::showPending(Run& run, bool numbers3) {
+  if (run.pending.isEmpty()) return;
+  append(numbers3 ? 0 : 1, run.pending);
+  run.pending.clear();
+}
+
+// The window ends at record c and has the size of the preset selected now.
+void SaitenForm::setWindow(std::int32_t c) {
+  auto& use = p.useDataForm();
+  const std::int32_t sizes[] = {100, 60, 20};
+  for (int i = 0; i < 3; ++i) {
+    if (use.Option(2 + i).value()) {
+      use.Text(0).setText(QString::number(c - sizes[i]));
+      use.Text(1).setText(QString::number(c));
+      return;
+    }
+  }
+  if (use.Option(5).value()) use.Text(1).setText(QString::number(c));
+}
+
+// Scores the ticked kinds against record c + 1 (index c), in the order
+// straight, box, Mini; returns the hit lines.
+QString SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
+  auto& grid = p.expectationForm();
+  const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
+  QString lines;
+  if (StrCheck->value() == 1) {
+    YosouStraight(p);
+    // Numbers 4 scores only the first five cells as straight bets.
+    const int cells = numbers3 ? 10 : 5;
+    for (int i = 0; i < cells; ++i) {
+      const QString candidate = grid.GridCandidate(i).caption();
+      if (candidate != drawn) continue;
+      lines += hitLine(c + 1, QStringLiteral(" ｽﾄﾚｰﾄ : "), drawn, candidate);
+      ++run.StraightHits;
+    }
+  }
+  if (BoxCheck->value() == 1) {
+    YosouBox(p);
+    const std::int16_t r = numbers3 ? p.number().OkYosouBox3(drawn, candidates(grid))
+                                    : p.number().OkYosouBox4(drawn, candidates(grid));
+    if (r >= 1 && r <= 10) {
+      lines += hitLine(c + 1, QStringLiteral(" ﾎﾞｯｸｽ : "), drawn, grid.GridCandidate(r - 1).caption());
+      ++run.BoxHits;
+    }
+  }
+  if (numbers3 && MinCheck->value() == 1) {
+    YosouMini(p);
+    for (int i = 0; i < 10; ++i) {
+      const QString candidate = grid.GridCandidate(i).caption();
+      if (candidate.mid(1, 2) != drawn.mid(1, 2)) continue;
+      lines += hitLine(c + 1, QStringLiteral(" ﾐﾆ : "), drawn, candidate);
+      ++run.MiniHits;
+    }
+  }
+  return lines;
+}
+
+QString SaitenForm::totals(const Run& run, bool numbers3) const {
+  QString t = kCrLf + QStringLiteral("当選結果の統計") + kCrLf + kCrLf;
+  t += QStringLiteral("ｽﾄﾚｰﾄ : ") + QString::number(run.StraightHits) + QStringLiteral("回") + kCrLf;
+  t += QStringLiteral("ﾎﾞｯｸｽ : ") + QString::number(run.BoxHits) + QStringLiteral("回") + kCrLf;
+  if (numbers3) t += QStringLiteral("ﾐﾆ : ") + QString::number(run.MiniHits) + QStringLiteral("回") + kCrLf;
+  return t + kCrLf;
+}
+
+void SaitenForm::append(int index, const QString& text) {
+  auto& box = SaitenText(index);
+  box.setText(box.text() + text);
+}

@@ -1,0 +1,149 @@
+#include "windows/use_data_form.h"
+
+#include "windows/appearance_form.h"
+#include "windows/average_form.h"
+#include "windows/do_re_form.h"
+#include "windows/expectation_form.h"
+#include "windows/past_form.h"
+#include "platform/basic_format.h"
+
+#include <algorithm>
+
+void UseDataForm::design() {
+  setCaption(QStringLiteral("使用するﾃﾞｰﾀの限定"));
+  setSizable(false);
+  move(75, 90, 3780, 3000);
+
+  // The option buttons are one array over two frames, so the game and the
+  // preset are two independent groups.
+  auto& game = add(Frame, 0, nullptr);
+  game.move(60, 60, 3600, 600);
+  auto& span = add(Frame, 1, nullptr);
+  span.move(60, 720, 3600, 1800);
+
+  const QString games[] = {QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3"), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4")};
+  for (int i = 0; i < 2; ++i) {
+    auto& o = add(Option, i, &game);
+    o.setCaption(games[i]);
+    o.move(240 + 1620 * i, 240, 1455, 255);
+  }
+
+  auto& first = add(Text, 0, &span);
+  first.move(180, 300, 540, 300);
+  auto& from = add(Label, 0, &span);
+  from.setCaption(QStringLiteral("回から"));
+  from.move(760, 345, 540, 240);
+  auto& last = add(Text, 1, &span);
+  last.move(1320, 300, 540, 300);
+  auto& to = add(Label, 1, &span);
+  to.setCaption(QStringLiteral("回までのﾃﾞｰﾀを使用"));
+  to.move(1900, 345, 1680, 240);
+  for (int i = 0; i < 2; ++i) {
+    auto& box = Text(i);
+    box.onChange = [this, i] { Text_Change(i); };
+    box.onKeyDown = [this, i](int& code, int shift) { Text_KeyDown(i, code, shift); };
+    box.onKeyPress = [this, i](int& ascii) { Text_KeyPress(i, ascii); };
+    box.onKeyUp = [this, i](int& code, int shift) { Text_KeyUp(i, code, shift); };
+  }
+
+  const QString presets[] = {QStringLiteral("最近100回のﾃﾞｰﾀを使用"), QStringLiteral("最近60回のﾃﾞｰﾀを使用"),
+                             QStringLiteral("最近20のﾃﾞｰﾀを使用"), QStringLiteral("ﾌｧｲﾙにあるすべてのﾃﾞｰﾀを使用")};
+  for (int i = 0; i < 4; ++i) {
+    auto& o = add(Option, 2 + i, &span);
+    o.setCaption(presets[i]);
+    o.move(240, 660 + 270 * i, 3240, 255);
+  }
+  for (int i = 0; i < 6; ++i) Option(i).onClick = [this, i] { Option_Click(i); };
+}
+
+void UseDataForm::refreshStatistics() {
+  AppearanceForm& appearance = p.appearanceForm();
+  if (appearance.Option(0).value())
+    appearance.Option_Click(0);
+  else
+    appearance.Option(0).setValue(true);
+}
+
+void UseDataForm::Option_Click(int Index) {
+  const std::int32_t N = p.history.DrawCount();
+  if (Index >= 2 && Index <= 4) {
+    // A preset longer than the history starts at its first record.
+    const std::int32_t lengths[3] = {100, 60, 20};
+    Text(0).setText(QString::number(std::max<std::int32_t>(1, N - lengths[Index - 2] + 1)));
+    Text(1).setText(QString::number(N));
+    refreshStatistics();
+  } else if (Index == 5) {
+    Text(0).setText(QStringLiteral("1"));
+    Text(1).setText(QString::number(N));
+    refreshStatistics();
+  } else if (Index == 0 || Index == 1) {
+    switchGame(Index);
+  }
+}
+
+void UseDataForm::switchGame(int Index) {
+  p.saveSetting(QStringLiteral("Type"), QString::number(Index + 3));
+  Option(5).setValue(true);
+  refreshStatistics();
+  p.pastForm().Scroll_Change();
+  p.doReForm().Scroll_Change();
+
+  const bool numbers3 = Index == 0;
+  ExpectationForm& expectation = p.expectationForm();
+  expectation.Option(3).setEnabled(numbers3);
+  expectation.Command2(2).setEnabled(numbers3);
+  AppearanceForm& appearance = p.appearanceForm();
+  appearance.Option(1).setVisible(!numbers3);
+  appearance.Option(2).setTop(numbers3 ? 480 : 720);
+  appearance.Option(3).move(numbers3 ? 360 : 2280, numbers3 ? 720 : 240);
+  appearance.Option(4).setTop(numbers3 ? 240 : 480);
+  p.averageForm().Label(6).setCaption(numbers3 ? QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3の期待値 :")
+                                               : QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4の期待値 :"));
+}
+
+void UseDataForm::Text_Change(int) {
+  // A last record number past the history is refused at the keystroke that makes it so.
+  const QString last = Text(1).text();
+  if (last.isEmpty() || basic::Val(last) <= p.history.DrawCount()) return;
+  p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+  Text(1).setText(QString());
+}
+
+void UseDataForm::Text_KeyDown(int, int& KeyCode, int) {
+  if (KeyCode != forms::vbKeyReturn) return;
+  KeyCode = 0;
+  // A typed range that does not fit the history never reaches a reader.
+  if (!range()) {
+    p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+    return;
+  }
+  AppearanceForm& appearance = p.appearanceForm();
+  appearance.Option(0).setValue(false);
+  appearance.Option(0).setValue(true);
+  // Both views start again from their first position, repainted even when already there.
+  PastForm& past = p.pastForm();
+  if (past.Scroll->value() != 0)
+    past.Scroll->setValue(0);
+  else
+    past.Scroll_Change();
+  DoReForm& graph = p.doReForm();
+  if (graph.Scroll->value() != 0)
+    graph.Scroll->setValue(0);
+  else
+    graph.Scroll_Change();
+}
+
+void UseDataForm::Text_KeyPress(int, int& KeyAscii) {
+  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+}
+
+void UseDataForm::Text_KeyUp(int, int& KeyCode, int) {
+  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+}
+
+std::optional<DrawRange> UseDataForm::range() {
+  std::int64_t first = 0, last = 0;
+  if (!basic::parseWhole(Text(0).text(), &first) || !basic::parseWhole(Text(1).text(), &last)) return std::nullopt;
+  if (first < 1 || first > last || last > p.history.DrawCount()) return std::nullopt;
+  return DrawRange{std::int32_t(first), std::int32_t(last)};
+}

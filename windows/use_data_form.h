@@ -1,0 +1,54 @@
+#pragma once
+// 使用するﾃﾞｰﾀの限定: the game and the draw range that every statistic,
+// prediction, back-test and report reads. Choosing a game or a preset, or
+// Enter in a range box, reruns the statistics pass.
+
+#include "windows/resident_form.h"
+
+#include <optional>
+
+// A range of record numbers counted from 1, both included, that fits the
+// history: 1 <= first <= last <= DrawCount.
+struct DrawRange {
+  std::int32_t first = 1;
+  std::int32_t last = 0;
+  std::int32_t count() const { return last - first + 1; }
+};
+
+inline const QString kBadRangeMessage = QStringLiteral("数値が正しくありません｡");
+
+class UseDataForm : public ResidentForm {
+ public:
+  explicit UseDataForm(Program& program) : ResidentForm(program, QStringLiteral("UseDataForm")) {}
+
+  // 0 ﾅﾝﾊﾞｰｽﾞ3, 1 ﾅﾝﾊﾞｰｽﾞ4 (first frame); 2..5 the presets (second frame).
+  forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
+  // 0 first record number, 1 last record number.
+  forms::ControlArray<forms::TextBox> Text{this, QStringLiteral("Text")};
+  // 0 the game, 1 the range.
+  forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
+  // 0 "回から", 1 "回までのﾃﾞｰﾀを使用".
+  forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
+
+  // 0, 1: the game switch; 2..5: a preset fills both boxes; each reruns the statistics.
+  void Option_Click(int Index);
+  void Text_Change(int Index);
+  // Enter reruns the statistics over the typed range, or refuses a range
+  // that does not fit the history.
+  void Text_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text_KeyPress(int Index, int& KeyAscii);
+  void Text_KeyUp(int Index, int& KeyCode, int Shift);
+
+  // Numbers 3 when option 0 is selected.
+  bool isNumbers3() { return Option(0).value(); }
+  // The one way every reader takes the range: the two boxes when they hold
+  // whole numbers with 1 <= first <= last <= DrawCount, else nothing.
+  std::optional<DrawRange> range();
+
+ protected:
+  void design() override;
+
+ private:
+  void refreshStatistics();
+  void switchGame(int Index);
+};

@@ -1,0 +1,123 @@
+#include "windows/expectation_form.h"
+#include "windows/yosou.h"
+#include "windows/prediction_grid.h"
+#include "windows/program.h"
+#include "windows/use_data_form.h"
+
+#include <cstdlib>
+#include <optional>
+
+using namespace prediction;
+
+namespace {
+
+struct Box {
+  Program& p;
+  ExpectationForm& f;
+  NumberLibrary& lib;
+  Game g;
+  DrawRange range;
+  DigitTable digitCount{};
+  QString key;  // KeyDigits: K1 is key[0]
+
+  // With the all-data preset the ten draws that end the range are counted in
+  // a pass of their own, four times over for Numbers 3.
+  void count(bool allDataPreset) {
+    PlaceTables perPlace{};
+    if (!allDataPreset) {
+      countPlaces(p.history, g.field, range.first, range.last, 1, perPlace);
+    } else {
+      countPlaces(p.history, g.field, range.first, range.last - 10, 1, perPlace);
+      countPlaces(p.history, g.field, range.last - 9, range.last, g.numbers3 ? 4 : 1, perPlace);
+    }
+    for (int place = 0; place < g.places; ++place)
+      for (int d = 0; d < 10; ++d) digitCount[d] += perPlace[place][d];
+  }
+  QString ranked(int k) { return digitText(rankedDigit(lib, digitCount, k)); }
+  // The library's number, kept to the game's width whatever it answers.
+  void buildKeyDigits() {
+    const std::int32_t modulus = g.numbers3 ? 1000 : 10000;
+    std::int32_t top = g.numbers3 ? lib.Get3Number(libraryValues(digitCount)) : lib.Get4Number(libraryValues(digitCount));
+    if (top < 0 || top >= modulus) top = std::abs(top % modulus);
+    key = QStringLiteral("%1").arg(top, g.places, 10, QLatin1Char('0'));
+    const int k = g.numbers3 ? 4 : 5;
+    key += ranked(k) + ranked(k + 1);
+  }
+  QChar K(int i) const { return key.at(i - 1); }
+  // The last draw's digit at place P k, or nothing when P k names no place.
+  std::optional<QChar> carryNumbers3(int k) {
+    const std::int32_t a = carryAnswer(p.number(), p.history, p.stats.ReNumberCount, g, range.last - 1, k);
+    if (a < 0 || a > 2) return std::nullopt;
+    return recordDigitChar(p.history, range.last - 1, g.field, int(a));
+  }
+  QChar carryNumbers4(int k) {
+    return recordDigitChar(p.history, range.last - 1, g.field, carryPlace(p, g, range.last - 1, k));
+  }
+  void set(int cell, const QString& text) { f.GridCandidate(cell).setCaption(text); }
+  void fillNumbers3();
+  void fillNumbers4();
+};
+
+QString txt(std::initializer_list<QChar> chars) {
+  QString s;
+  for (QChar c : chars) s += c;
+  return s;
+}
+
+void Box::fillNumbers3() {
+  if (const auto c1 = carryNumbers3(1)) {
+    set(0, txt({K(1), *c1, K(3)}));
+    set(1, txt({*c1, K(1), K(2)}));
+    set(3, txt({*c1, K(2), K(3)}));
+    set(5, txt({K(2), *c1, K(4)}));
+  }
+  set(2, txt({K(2), K(3), K(4)}));
+  set(4, txt({K(1), K(2), K(5)}));
+  if (const auto c2 = carryNumbers3(2)) set(6, txt({*c2, K(2), K(3)}));
+  set(7, txt({K(1), K(2)}) + ranked(6));
+  if (const auto c3 = carryNumbers3(3)) {
+    set(8, txt({*c3, K(1), K(2)}));
+    set(9, txt({*c3, K(2), K(3)}));
+  }
+  const QString fallbacks[4] = {txt({K(3), K(4), K(5)}), txt({K(2), K(3), K(5)}), txt({K(2), K(3)}) + ranked(7),
+                                txt({K(2), K(3)}) + ranked(8)};
+  repairDuplicates(f, lib, Check::Box, 3, 4, [&](int step) { return fallbacks[step - 1]; });
+}
+
+void Box::fillNumbers4() {
+  const QChar c1 = carryNumbers4(1), c2 = carryNumbers4(2), c3 = carryNumbers4(3), c4 = carryNumbers4(4);
+  const QString r7 = ranked(7), r8 = ranked(8), r9 = ranked(9);
+  const QString cells[10] = {txt({K(1), K(2), K(5), K(6)}), txt({K(1), K(2), K(5)}) + r8,
+                             txt({K(3), K(4), K(5)}) + r9,  txt({K(1), K(2), K(4)}) + r9,
+                             txt({K(1), K(2), K(3), K(5)}), txt({K(2), K(3), K(4)}) + r7,
+                             txt({K(5), c1, c2, c4}),       txt({K(5), c1, c2, c3}),
+                             txt({K(5), c4, c2, c3}),       txt({K(1), K(2), K(6)}) + r7};
+  for (int i = 0; i < 10; ++i) set(i, cells[i]);
+  const QString fallbacks[3] = {txt({K(1), K(4), K(5), K(6)}), txt({K(1), K(2), K(6)}) + r8,
+                                txt({K(1), K(2), K(4)}) + r9};
+  repairDuplicates(f, lib, Check::Box, 4, 3, [&](int step) { return fallbacks[step - 1]; });
+}
+
+}  // namespace
+
+void YosouBox(Program& p) {
+  // A range that names no record of the history leaves no last draw to read.
+  const auto range = p.useDataForm().range();
+  if (!range) return;
+  Box b{p, p.expectationForm(), p.number(), currentGame(p), *range, {}, {}};
+  b.count(p.useDataForm().Option(5).value());
+  b.buildKeyDigits();
+  if (b.g.numbers3)
+    b.fillNumbers3();
+  else
+    b.fillNumbers4();
+  const std::int64_t span = range->last - range->first;
+  writePercentages(p, span * (b.g.numbers3 ? 9 : 12), [&](const QString& text) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < b.g.places; ++i) {
+      const int d = cellDigit(text, i);
+      if (d >= 0) sum += b.digitCount[d];
+    }
+    return sum;
+  });
+}

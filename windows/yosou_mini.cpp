@@ -1,0 +1,48 @@
+#include "windows/expectation_form.h"
+#include "windows/yosou.h"
+#include "windows/prediction_grid.h"
+#include "windows/program.h"
+#include "windows/use_data_form.h"
+
+using namespace prediction;
+
+namespace {
+
+QString mini(const QString& tens, const QString& ones) { return QStringLiteral("*") + tens + ones; }
+
+}  // namespace
+
+// Always on the Numbers 3 winning numbers: the Mini bet is its last two digits.
+void YosouMini(Program& p) {
+  const auto range = p.useDataForm().range();
+  if (!range) return;
+  auto& f = p.expectationForm();
+  auto& lib = p.number();
+  const Game n3{true, N3Number, 3};
+
+  PlaceTables positionCount{};
+  countPlaces(p.history, N3Number, range->first, range->last, 1, positionCount);
+  const DigitTable& tens = positionCount[1];
+  const DigitTable& ones = positionCount[2];
+  QString T[4], O[4];
+  for (int k = 1; k <= 3; ++k) T[k] = digitText(rankedDigit(lib, tens, k));
+  for (int k = 1; k <= 3; ++k) O[k] = digitText(rankedDigit(lib, ones, k));
+
+  const QString cells[10] = {mini(T[1], O[1]), mini(T[1], O[2]), mini(T[2], O[2]), mini(T[3], O[3]), QString(),
+                             mini(O[2], T[2]), mini(O[1], T[3]), mini(O[2], T[1]), mini(O[2], T[3]), mini(O[3], T[1])};
+  for (int i = 0; i < 10; ++i)
+    if (i != 4) f.GridCandidate(i).setCaption(cells[i]);
+
+  const std::int32_t last = range->last - 1;
+  const int r = carryPlace(p, n3, last, 1);
+  const QString carried(recordDigitChar(p.history, last, N3Number, r));
+  f.GridCandidate(4).setCaption(r == 0 ? mini(carried, O[2]) : r == 1 ? mini(carried, O[1]) : mini(T[2], O[3]));
+
+  const QString fallbacks[4] = {mini(T[2], O[3]), mini(T[1], O[3]), mini(O[1], T[2]), mini(O[3], T[3])};
+  repairDuplicates(f, lib, Check::Box, 3, 4, [&](int step) { return fallbacks[step - 1]; });
+
+  writePercentages(p, std::int64_t(range->last - range->first) * 2, [&](const QString& text) {
+    const int x = cellDigit(text, 1), y = cellDigit(text, 2);
+    return std::int64_t(x >= 0 ? tens[x] : 0) + (y >= 0 ? ones[y] : 0);
+  });
+}

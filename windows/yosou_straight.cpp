@@ -1,0 +1,102 @@
+#include "windows/expectation_form.h"
+#include "windows/yosou.h"
+#include "windows/prediction_grid.h"
+#include "windows/program.h"
+#include "windows/use_data_form.h"
+
+using namespace prediction;
+
+namespace {
+
+struct Straight {
+  Program& p;
+  ExpectationForm& f;
+  NumberLibrary& lib;
+  Game g;
+  DrawRange range;
+  PlaceTables positionCount{};
+
+  std::int32_t lastRecord() const { return range.last - 1; }
+
+  // One digit per place: the digit of rank k of that place.
+  QString rankNumber(int k) {
+    QString s;
+    for (int place = 0; place < g.places; ++place) s += digitText(rankedDigit(lib, positionCount[place], k));
+    return s;
+  }
+  QChar carryDigit(int k) {
+    return recordDigitChar(p.history, lastRecord(), g.field, carryPlace(p, g, lastRecord(), k));
+  }
+  // The place (0..2) of a Numbers 3 base whose digit has rank k among the
+  // base's own per-place counts, or the library's answer as it came.
+  std::int32_t placeRank(const QString& base, int k) {
+    DigitTable values{};
+    for (int place = 0; place < 3; ++place) {
+      const int d = cellDigit(base, place);
+      if (d >= 0) values[place] = positionCount[place][d];
+    }
+    return lib.CheckNumber(libraryValues(values), std::int16_t(k));
+  }
+  void count() { countPlaces(p.history, g.field, range.first, range.last, 1, positionCount); }
+  void fillNumbers3();
+  void fillNumbers4();
+};
+
+void Straight::fillNumbers3() {
+  // base (1: RankNumber 1, 2: RankNumber 2), place rank, carry rank.
+  struct Cell {
+    int base, placeRank, carry;
+  };
+  static constexpr Cell kCells[8] = {{1, 3, 1}, {1, 3, 2}, {2, 1, 1}, {1, 1, 3},
+                                     {2, 2, 2}, {2, 1, 3}, {1, 1, 4}, {2, 3, 4}};
+  const QString r1 = rankNumber(1), r2 = rankNumber(2);
+  f.GridCandidate(0).setCaption(r1);
+  f.GridCandidate(1).setCaption(r2);
+  for (int i = 0; i < 8; ++i) {
+    const QString& base = kCells[i].base == 1 ? r1 : r2;
+    const std::int32_t place = placeRank(base, kCells[i].placeRank);
+    const QChar carry = carryDigit(kCells[i].carry);
+    if (place < 0 || place > 2) continue;
+    QString text = base;
+    text[place] = carry;
+    f.GridCandidate(2 + i).setCaption(text);
+  }
+  const QString fallbacks[3] = {rankNumber(3), rankNumber(4), rankNumber(5)};
+  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return fallbacks[step - 1]; });
+}
+
+void Straight::fillNumbers4() {
+  const QString r = rankNumber(1);
+  const QChar c1 = carryDigit(1), c2 = carryDigit(2), c3 = carryDigit(3);
+  auto with = [&](int place, QChar digit) {
+    QString text = r;
+    text[place - 1] = digit;
+    return text;
+  };
+  const QString cells[10] = {r,             with(4, c1), with(3, c1), with(2, c1), with(1, c1),
+                             with(4, c2),   with(3, c2), with(2, c2), with(1, c2),
+                             r.left(2) + c1 + c2};
+  for (int i = 0; i < 10; ++i) f.GridCandidate(i).setCaption(cells[i]);
+  repairDuplicates(f, lib, Check::Straight, 4, 4, [&](int step) { return with(5 - step, c3); });
+}
+
+}  // namespace
+
+void YosouStraight(Program& p) {
+  const auto range = p.useDataForm().range();
+  if (!range) return;
+  Straight s{p, p.expectationForm(), p.number(), currentGame(p), *range, {}};
+  s.count();
+  if (s.g.numbers3)
+    s.fillNumbers3();
+  else
+    s.fillNumbers4();
+  writePercentages(p, std::int64_t(range->last - range->first) * s.g.places, [&](const QString& text) {
+    std::int64_t sum = 0;
+    for (int place = 0; place < s.g.places; ++place) {
+      const int d = cellDigit(text, place);
+      if (d >= 0) sum += s.positionCount[place][d];
+    }
+    return sum;
+  });
+}
