@@ -21,7 +21,7 @@ namespace {
 void prepareRun(Program& p) {
   auto& use = p.useDataForm();
   use.Option(1).setValue(true);
-  use.Option(5).setValue(true);
+  use.WholeHistoryOption().setValue(true);
   auto& saiten = p.saitenForm();
   saiten.SaitenCommand->setEnabled(true);
   saiten.SaitenText(0).setText(QString());

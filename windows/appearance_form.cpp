@@ -23,7 +23,6 @@ constexpr Place kOption[5] = {
     {360, 240, 1815}, {360, 480, 1815}, {360, 720, 1815}, {2280, 240, 1380}, {2280, 480, 1380}};
 
 QString whole(double v) { return QString::number(basic::WholePart(v)); }
-QString percent(std::int64_t v) { return QString::number(v) + QStringLiteral("%"); }
 
 }  // namespace
 
@@ -85,6 +84,16 @@ void AppearanceForm::Option_Click(int Index) {
   showStatistics(StatisticsPass(p.history, use.isNumbers3(), range->first, range->last, Index), Index);
 }
 
+void AppearanceForm::layoutFor(bool numbers3) {
+  // Numbers 3 has no thousands place: its option hides and each option after
+  // it takes the place of the one before, keeping its own width.
+  Option(1).setVisible(!numbers3);
+  for (int i = 2; i < 5; ++i) {
+    const Place& at = kOption[numbers3 ? i - 1 : i];
+    Option(i).move(at.left, at.top);
+  }
+}
+
 void AppearanceForm::showStatistics(const StatisticsResult& r, int Index) {
   // The shared items first: a scroll bar whose Max moves its value repaints
   // from them at once.
@@ -101,7 +110,7 @@ void AppearanceForm::showStatistics(const StatisticsResult& r, int Index) {
   p.doReForm().Scroll->setMax(r.n - 10);
 
   for (int d = 0; d < 10; ++d) Label(21 + d).setCaption(QString::number(r.AppearCount[d]));
-  const QString gameCaption = p.useDataForm().Option(r.numbers3 ? 0 : 1).caption();
+  const QString gameCaption = p.useDataForm().GameOption(r.numbers3).caption();
   Label(0).setCaption(gameCaption + QStringLiteral("の") + Option(Index).caption());
   // With no draw every step that divides fails and its target keeps its value.
   if (r.n <= 0) return;
@@ -116,35 +125,7 @@ void AppearanceForm::showStatistics(const StatisticsResult& r, int Index) {
     Shape(d).move(Shape(d).left(), h, Shape(d).width(), kBase - h);
   }
 
-  AverageForm& average = p.averageForm();
-  std::int64_t total = 0;
-  for (std::int64_t s : r.PrizeSum) total += s;
-  average.Label(14).setCaption(basic::FormatGrouped(basic::WholePart(double(total) / (4 * n))));
-  for (int i = 0; i < 5; ++i)
-    average.Label(15 + i).setCaption(basic::FormatGrouped(basic::WholePart(double(r.PrizeSum[i]) / n)));
-  const double a = double(r.PrizeSum[0]) / n, b = double(r.PrizeSum[1]) / n, m = double(r.PrizeSum[4]) / n;
-  if (r.numbers3) {
-    const double expected = (a / 1000 + b * 3 / 1000 + m / 100) / 3;
-    average.Label(20).setCaption(QString::number(std::int64_t(basic::RoundHalfAway(expected))));
-  } else {
-    average.Label(20).setCaption(whole((a / 10000 + b * 12 / 10000) / 2));
-  }
-
-  DoReForm& rates = p.doReForm();
-  const double L = r.ReSeries.size();
-  const auto& hist = r.ReHist;
-  rates.Label(23).setCaption(whole(100.0 * (hist[1] + hist[2] + hist[3] + hist[4]) / L) + QStringLiteral("%"));
-  for (int c = 0; c <= 4; ++c) rates.Label(24 + c).setCaption(whole(100.0 * hist[c] / L) + QStringLiteral("%"));
-  const double sameRate = double(hist[5]) / double(r.DoSeries.size()) * 100;
-  rates.Label(29).setCaption(percent(std::int64_t(basic::RoundHalfAway(sameRate))));
-
-  // Twips in single precision, as the bars have always been placed.
-  DoReNumberForm& bars = p.doReNumberForm();
-  for (int d = 0; d < 10; ++d) {
-    auto& up = bars.ReShape(d);
-    const float top = float(720 - 840 / n * p.stats.ReNumberCount[d]);
-    up.move(up.left(), top, up.width(), float(840 - top));
-    auto& down = bars.DoShape(d);
-    down.setHeight(float(720 / (n / 10) * p.stats.DoNumberCount[d]));
-  }
+  p.averageForm().show(r);
+  p.doReForm().showRates(r);
+  p.doReNumberForm().showBars(r.n);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // 出現率: digit appearance counts, percentages and bars. Its option handler
-// is the statistics pass: it also fills AverageForm, the rates of DoReForm,
-// the bars of DoReNumberForm and both scroll ranges.
+// is the statistics pass: it also has AverageForm, DoReForm and
+// DoReNumberForm show their figures, and sets both scroll ranges.
 
 #include "windows/resident_form.h"
 
@@ -31,9 +31,12 @@ class AppearanceForm : public ResidentForm {
 
   // The statistics pass over the game and range of UseDataForm.
   void Option_Click(int Index);
-  // Writes one pass's figures into the statistics windows; with an empty
-  // range only the counts and the title change, as every quotient fails.
+  // Shows one pass in this window and has the other statistics windows show
+  // theirs; with an empty range only the counts and the title change, as
+  // every quotient fails.
   void showStatistics(const StatisticsResult& r, int Index);
+  // Places the five options for the game: Numbers 3 has no thousands place.
+  void layoutFor(bool numbers3);
 
  protected:
   void design() override;

@@ -1,5 +1,8 @@
 #include "windows/average_form.h"
 
+#include "model/statistics_pass.h"
+#include "platform/basic_format.h"
+
 namespace {
 
 // Seven rows: the six averages, then, after a gap, the expected value.
@@ -36,4 +39,24 @@ void AverageForm::design() {
     value.move(kValueLeft, top, kValueWidth, kRowHeight);
     value.setAlignment(1);
   }
+}
+
+void AverageForm::show(const StatisticsResult& r) {
+  if (r.n <= 0) return;
+  const double n = r.n;
+  std::int64_t total = 0;
+  for (std::int64_t s : r.PrizeSum) total += s;
+  Label(14).setCaption(basic::FormatGrouped(basic::WholePart(double(total) / (4 * n))));
+  for (int i = 0; i < 5; ++i) Label(15 + i).setCaption(basic::FormatGrouped(basic::WholePart(double(r.PrizeSum[i]) / n)));
+  const double a = double(r.PrizeSum[0]) / n, b = double(r.PrizeSum[1]) / n, m = double(r.PrizeSum[4]) / n;
+  if (r.numbers3) {
+    const double expected = (a / 1000 + b * 3 / 1000 + m / 100) / 3;
+    Label(20).setCaption(QString::number(std::int64_t(basic::RoundHalfAway(expected))));
+  } else {
+    Label(20).setCaption(QString::number(basic::WholePart((a / 10000 + b * 12 / 10000) / 2)));
+  }
+}
+
+void AverageForm::showGame(bool numbers3) {
+  Label(6).setCaption(numbers3 ? QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3の期待値 :") : QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4の期待値 :"));
 }

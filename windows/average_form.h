@@ -4,6 +4,8 @@
 
 #include "windows/resident_form.h"
 
+struct StatisticsResult;
+
 class AverageForm : public ResidentForm {
  public:
   explicit AverageForm(Program& program) : ResidentForm(program, QStringLiteral("AverageForm")) {}
@@ -12,6 +14,12 @@ class AverageForm : public ResidentForm {
   // set-box, Mini); 6 caption of the expected value; 7..12 their "円" and 13
   // the expected value's; 14..19 the averages; 20 the expected value.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
+
+  // The averages and the expected value of one statistics pass; a pass over
+  // no draw leaves them as they were, as every quotient fails.
+  void show(const StatisticsResult& r);
+  // Names the game whose expected value is shown.
+  void showGame(bool numbers3);
 
  protected:
   void design() override;

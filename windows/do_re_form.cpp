@@ -1,6 +1,8 @@
 #include "windows/do_re_form.h"
 
 #include "windows/use_data_form.h"
+#include "model/statistics_pass.h"
+#include "platform/basic_format.h"
 
 namespace {
 
@@ -8,6 +10,8 @@ constexpr forms::Color kGrid = forms::colors::Grey;
 
 // A series value s (0..4) stands at y (5 - s) x 180: 4 on the top grid line, 0 on the bottom one.
 double pointY(QChar s) { return (5 - (s.unicode() - u'0')) * 180.0; }
+
+QString percent(double v) { return QString::number(basic::WholePart(v)) + QStringLiteral("%"); }
 
 }  // namespace
 
@@ -115,4 +119,14 @@ void DoReForm::Scroll_Change() {
       if (i >= 1) ReLine(i - 1).setY2(y);
     }
   }
+}
+
+void DoReForm::showRates(const StatisticsResult& r) {
+  if (r.n <= 0) return;
+  const double L = r.ReSeries.size();
+  const auto& hist = r.ReHist;
+  Label(23).setCaption(percent(100.0 * (hist[1] + hist[2] + hist[3] + hist[4]) / L));
+  for (int c = 0; c <= 4; ++c) Label(24 + c).setCaption(percent(100.0 * hist[c] / L));
+  const double sameRate = double(hist[5]) / double(r.DoSeries.size()) * 100;
+  Label(29).setCaption(QString::number(std::int64_t(basic::RoundHalfAway(sameRate))) + QStringLiteral("%"));
 }

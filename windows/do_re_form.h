@@ -5,6 +5,8 @@
 
 #include "windows/resident_form.h"
 
+struct StatisticsResult;
+
 class DoReForm : public ResidentForm {
  public:
   explicit DoReForm(Program& program) : ResidentForm(program, QStringLiteral("DoReForm")) {}
@@ -23,6 +25,8 @@ class DoReForm : public ResidentForm {
 
   // Repaints the graph for the scroll bar's value.
   void Scroll_Change();
+  // The rates of one statistics pass; a pass over no draw leaves them as they were.
+  void showRates(const StatisticsResult& r);
 
  protected:
   void design() override;

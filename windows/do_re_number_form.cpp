@@ -36,3 +36,17 @@ void DoReNumberForm::design() {
     digit.setCaption(QString::number(d));
   }
 }
+
+void DoReNumberForm::showBars(std::int32_t draws) {
+  if (draws <= 0) return;
+  const double n = draws;
+  // Bar edges are computed in single precision, which settles the twip that a
+  // bar falling between two twips lands on.
+  for (int d = 0; d < 10; ++d) {
+    auto& up = ReShape(d);
+    const float top = float(720 - 840 / n * p.stats.ReNumberCount[d]);
+    up.move(up.left(), top, up.width(), float(840 - top));
+    auto& down = DoShape(d);
+    down.setHeight(float(720 / (n / 10) * p.stats.DoNumberCount[d]));
+  }
+}

@@ -17,6 +17,10 @@ class DoReNumberForm : public ResidentForm {
   // the blue and the red row.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
 
+  // Sets both rows of bars from the shared counts of the statistics pass just
+  // run over n draws; a pass over no draw leaves them as they were.
+  void showBars(std::int32_t n);
+
  protected:
   void design() override;
 };

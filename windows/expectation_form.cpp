@@ -186,6 +186,11 @@ void ExpectationForm::Keisan() {
   Label(5).setCaption(c.drawn ? QStringLiteral("あり") : QStringLiteral("なし"));
 }
 
+void ExpectationForm::enableFor(bool numbers3) {
+  Option(3).setEnabled(numbers3);
+  Command2(2).setEnabled(numbers3);
+}
+
 void ExpectationForm::Command2_Click(int Index) {
   if (Index == 0) {
     GridTitle().setCaption(kGridTitle + QStringLiteral("(ｽﾄﾚｰﾄ)"));

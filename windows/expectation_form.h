@@ -22,6 +22,9 @@ class ExpectationForm : public ResidentForm {
   forms::Label& GridPercent(int i) { return Label(17 + i); }
   forms::Frame& GridTitle() { return Frame(1); }
 
+  // The Mini (its option and its prediction button) is a Numbers 3 bet only.
+  void enableFor(bool numbers3);
+
   // Computes the winning chance of the typed number over the range.
   void Keisan();
   void Command1_Click() { Keisan(); }

@@ -155,8 +155,8 @@ bool MainForm::loadHistory() {
 
 void MainForm::selectStoredGame() {
   tolerant("game", [&] {
-    const int game = p.setting(QStringLiteral("Type")) == QStringLiteral("4") ? 1 : 0;
-    p.useDataForm().Option(game).setValue(true);
+    const bool numbers3 = p.setting(QStringLiteral("Type")) != QStringLiteral("4");
+    p.useDataForm().GameOption(numbers3).setValue(true);
   });
 }
 

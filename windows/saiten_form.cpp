@@ -165,24 +165,23 @@ void SaitenForm::SaitenCommand_Click() {
 // whole-history preset, which then shapes the windows but not the steps.
 void SaitenForm::readPreset(Run& run) {
   auto& use = p.useDataForm();
-  struct Preset {
-    int option;
-    std::int32_t first, size;
-  };
-  const Preset presets[] = {{2, 102, 100}, {3, 62, 60}, {4, 22, 20}, {5, 3, 2}};
-  for (const Preset& preset : presets) {
-    if (use.Option(preset.option).value()) {
-      run.s = preset.first;
-      run.steps = run.n - preset.size;
-      return;
-    }
-  }
+  // A preset of size draws starts at record size + 2; the whole history at
+  // record 3, with a window of 2. The options are one group: one at most is selected.
   run.s = 0;
+  for (int i = 0; i < int(UseDataForm::kPresetLength.size()); ++i) {
+    if (!use.PresetOption(i).value()) continue;
+    run.s = UseDataForm::kPresetLength[i] + 2;
+    run.steps = run.n - UseDataForm::kPresetLength[i];
+  }
+  if (use.WholeHistoryOption().value()) {
+    run.s = 3;
+    run.steps = run.n - 2;
+  }
 }
 
 void SaitenForm::runPass(Run& run, bool numbers3) {
   auto& use = p.useDataForm();
-  use.Option(numbers3 ? 0 : 1).setValue(true);
+  use.GameOption(numbers3).setValue(true);
   use.Text(0).setText(QStringLiteral("1"));
   if (run.s > 0)
     for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
@@ -217,15 +216,14 @@ void SaitenForm::showPending(Run& run, bool numbers3) {
 // The window ends at record c and has the size of the preset selected now.
 void SaitenForm::setWindow(std::int32_t c) {
   auto& use = p.useDataForm();
-  const std::int32_t sizes[] = {100, 60, 20};
-  for (int i = 0; i < 3; ++i) {
-    if (use.Option(2 + i).value()) {
-      use.Text(0).setText(QString::number(c - sizes[i]));
+  for (int i = 0; i < int(UseDataForm::kPresetLength.size()); ++i) {
+    if (use.PresetOption(i).value()) {
+      use.Text(0).setText(QString::number(c - UseDataForm::kPresetLength[i]));
       use.Text(1).setText(QString::number(c));
       return;
     }
   }
-  if (use.Option(5).value()) use.Text(1).setText(QString::number(c));
+  if (use.WholeHistoryOption().value()) use.Text(1).setText(QString::number(c));
 }
 
 // Scores the ticked kinds against record c + 1 (index c), in the order

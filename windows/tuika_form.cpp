@@ -233,7 +233,7 @@ void TuikaForm::afterEntry() {
   p.pastForm().Scroll->setMax(n - 6);
   clearBoxes();
   auto& use = p.useDataForm();
-  if (use.Option(5).value()) use.Text(1).setText(QString::number(n));
+  if (use.WholeHistoryOption().value()) use.Text(1).setText(QString::number(n));
   Text(0).setFocus();
 }
 
@@ -244,7 +244,7 @@ void TuikaForm::clearBoxes() {
 void TuikaForm::closeWindow() {
   hide();
   // The whole history, whichever preset is selected, and the statistics rerun.
-  p.useDataForm().Option_Click(5);
+  p.useDataForm().Option_Click(UseDataForm::kWholeHistory);
 }
 
 void TuikaForm::Text_KeyDown(int Index, int& KeyCode, int) {

@@ -66,13 +66,12 @@ void UseDataForm::refreshStatistics() {
 
 void UseDataForm::Option_Click(int Index) {
   const std::int32_t N = p.history.DrawCount();
-  if (Index >= 2 && Index <= 4) {
+  if (Index >= kFirstPreset && Index < kWholeHistory) {
     // A preset longer than the history starts at its first record.
-    const std::int32_t lengths[3] = {100, 60, 20};
-    Text(0).setText(QString::number(std::max<std::int32_t>(1, N - lengths[Index - 2] + 1)));
+    Text(0).setText(QString::number(std::max<std::int32_t>(1, N - kPresetLength[Index - kFirstPreset] + 1)));
     Text(1).setText(QString::number(N));
     refreshStatistics();
-  } else if (Index == 5) {
+  } else if (Index == kWholeHistory) {
     Text(0).setText(QStringLiteral("1"));
     Text(1).setText(QString::number(N));
     refreshStatistics();
@@ -83,22 +82,15 @@ void UseDataForm::Option_Click(int Index) {
 
 void UseDataForm::switchGame(int Index) {
   p.saveSetting(QStringLiteral("Type"), QString::number(Index + 3));
-  Option(5).setValue(true);
+  WholeHistoryOption().setValue(true);
   refreshStatistics();
   p.pastForm().Scroll_Change();
   p.doReForm().Scroll_Change();
 
   const bool numbers3 = Index == 0;
-  ExpectationForm& expectation = p.expectationForm();
-  expectation.Option(3).setEnabled(numbers3);
-  expectation.Command2(2).setEnabled(numbers3);
-  AppearanceForm& appearance = p.appearanceForm();
-  appearance.Option(1).setVisible(!numbers3);
-  appearance.Option(2).setTop(numbers3 ? 480 : 720);
-  appearance.Option(3).move(numbers3 ? 360 : 2280, numbers3 ? 720 : 240);
-  appearance.Option(4).setTop(numbers3 ? 240 : 480);
-  p.averageForm().Label(6).setCaption(numbers3 ? QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3の期待値 :")
-                                               : QStringLiteral("ﾅﾝﾊﾞｰｽﾞ4の期待値 :"));
+  p.expectationForm().enableFor(numbers3);
+  p.appearanceForm().layoutFor(numbers3);
+  p.averageForm().showGame(numbers3);
 }
 
 void UseDataForm::Text_Change(int) {

@@ -5,6 +5,7 @@
 
 #include "windows/resident_form.h"
 
+#include <array>
 #include <optional>
 
 // A range of record numbers counted from 1, both included, that fits the
@@ -30,6 +31,14 @@ class UseDataForm : public ResidentForm {
   // 0 "回から", 1 "回までのﾃﾞｰﾀを使用".
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
 
+  // The game options, the presets of the last draws, and the whole history.
+  forms::OptionButton& GameOption(bool numbers3) { return Option(numbers3 ? 0 : 1); }
+  // Preset i covers the last kPresetLength[i] draws.
+  static constexpr std::array<std::int32_t, 3> kPresetLength = {100, 60, 20};
+  static constexpr int kFirstPreset = 2, kWholeHistory = 5;
+  forms::OptionButton& PresetOption(int i) { return Option(kFirstPreset + i); }
+  forms::OptionButton& WholeHistoryOption() { return Option(kWholeHistory); }
+
   // 0, 1: the game switch; 2..5: a preset fills both boxes; each reruns the statistics.
   void Option_Click(int Index);
   void Text_Change(int Index);
@@ -40,7 +49,7 @@ class UseDataForm : public ResidentForm {
   void Text_KeyUp(int Index, int& KeyCode, int Shift);
 
   // Numbers 3 when option 0 is selected.
-  bool isNumbers3() { return Option(0).value(); }
+  bool isNumbers3() { return GameOption(true).value(); }
   // The one way every reader takes the range: the two boxes when they hold
   // whole numbers with 1 <= first <= last <= DrawCount, else nothing.
   std::optional<DrawRange> range();

@@ -105,7 +105,7 @@ void YosouBox(Program& p) {
   const auto range = p.useDataForm().range();
   if (!range) return;
   Box b{p, p.expectationForm(), p.number(), currentGame(p), *range, {}, {}};
-  b.count(p.useDataForm().Option(5).value());
+  b.count(p.useDataForm().WholeHistoryOption().value());
   b.buildKeyDigits();
   if (b.g.numbers3)
     b.fillNumbers3();

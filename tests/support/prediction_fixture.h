@@ -33,11 +33,11 @@ class PredictionTest : public ProgramTest {
   // all-data preset stays selected only when asked for.
   void choose(bool numbers3, int first, int last, bool allDataPreset = false) {
     auto& u = p().useDataForm();
-    u.Option(numbers3 ? 0 : 1).setValue(true);
+    u.GameOption(numbers3).setValue(true);
     if (allDataPreset)
-      u.Option(5).setValue(true);
+      u.WholeHistoryOption().setValue(true);
     else
-      u.Option(5).setValue(false);
+      u.WholeHistoryOption().setValue(false);
     u.Text(0).setText(QString::number(first));
     u.Text(1).setText(QString::number(last));
   }

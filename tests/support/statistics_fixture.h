@@ -43,7 +43,7 @@ class StatisticsTest : public ProgramTest {
   // Selects the game (which computes over the whole history), then types the
   // range and presses Enter, as the player does.
   void choose(bool numbers3, int first, int last) {
-    use().Option(numbers3 ? 0 : 1).setValue(true);
+    use().GameOption(numbers3).setValue(true);
     use().Text(0).setText(QString::number(first));
     use().Text(1).setText(QString::number(last));
     use().Text(1).pressKey(forms::vbKeyReturn);

@@ -54,7 +54,7 @@ class SaitenFormTest : public ProgramTest {
     useHistory(n3, n4);
   }
   // Selects the game as the player would; its switch selects the whole history.
-  void chooseGame(bool numbers3) { use().Option(numbers3 ? 0 : 1).setValue(true); }
+  void chooseGame(bool numbers3) { use().GameOption(numbers3).setValue(true); }
   // Carry-over counts as even as those of an unchanging history, whatever the
   // last statistics pass saw: the ranked places are then the places in order.
   void evenCarryOver() { p().stats.ReNumberCount = {}; }
@@ -266,7 +266,7 @@ TEST_F(SaitenFormTest, BothGamesAndTheStateLeftBehind) {
   EXPECT_EQ(form().SaitenText(1).text(), n4 + totals4(3, 0));
   // The game of the last pass, its whole-history window, the last draw put back.
   EXPECT_TRUE(use().Option(1).value());
-  EXPECT_TRUE(use().Option(5).value());
+  EXPECT_TRUE(use().WholeHistoryOption().value());
   EXPECT_EQ(p().setting(QStringLiteral("Type")), QStringLiteral("4"));
   EXPECT_EQ(range(), QStringList({"1", "6"}));
   EXPECT_FALSE(form().SaitenCommand->enabled());
@@ -289,7 +289,7 @@ TEST_F(SaitenFormTest, BothGamesAndTheStateLeftBehind) {
 TEST_F(SaitenFormTest, Preset100On150DrawsStepsFrom102To149) {
   useSteadyHistory(150);
   chooseGame(true);
-  use().Option(2).setValue(true);
+  use().PresetOption(0).setValue(true);
   ASSERT_EQ(range(), QStringList({"51", "150"}));
   form().Option1->click();
   form().BoxCheck->setValue(0);
@@ -306,13 +306,13 @@ TEST_F(SaitenFormTest, Preset100On150DrawsStepsFrom102To149) {
   EXPECT_TRUE(text.endsWith(hit(150, "ｽﾄﾚｰﾄ", "123", "123") + totals3(48, 0, 0)));
   EXPECT_EQ(text.count(QStringLiteral("ｽﾄﾚｰﾄ : 123:123")), 48);
   EXPECT_EQ(range(), QStringList({"49", "150"}));
-  EXPECT_TRUE(use().Option(2).value());
+  EXPECT_TRUE(use().PresetOption(0).value());
 }
 
 TEST_F(SaitenFormTest, Numbers4PassAfterNumbers3ScoresFromRecord1) {
   useSteadyHistory(150);
   chooseGame(true);
-  use().Option(2).setValue(true);
+  use().PresetOption(0).setValue(true);
   form().BoxCheck->setValue(0);
   form().MinCheck->setValue(0);
   recordWindows();
@@ -356,7 +356,7 @@ TEST_F(SaitenFormTest, HistoryNoLongerThanTheFirstStepRunsNoStep) {
 TEST_F(SaitenFormTest, NoPresetSelectedRunsNoStep) {
   useSteadyHistory(30);
   chooseGame(true);
-  use().Option(5).setValue(false);
+  use().WholeHistoryOption().setValue(false);
   use().Text(0).setText(QStringLiteral("5"));
   use().Text(1).setText(QStringLiteral("20"));
   form().Option1->click();

@@ -62,7 +62,7 @@ class ShippedStatisticsTest : public StatisticsTest {
 
 TEST_F(ShippedStatisticsTest, Numbers3LastHundredDraws) {
   use().Option(0).setValue(true);
-  use().Option(2).setValue(true);
+  use().PresetOption(0).setValue(true);
   ASSERT_EQ(use().Text(0).text(), QStringLiteral("6955"));
 
   std::array<int, 10> seen{};
@@ -132,7 +132,7 @@ TEST_F(ShippedStatisticsTest, LastPageAndLastGraphPoints) {
   EXPECT_EQ(captions(past().Label, 7 * 5 + 7, 7),
             QStringList({"第 7054 回", "286", "100,100", "16,600", "58,300", "8,300", "10,000"}));
 
-  use().Option(4).setValue(true);  // the last 20 draws
+  use().PresetOption(2).setValue(true);  // the last 20 draws
   doRe().Scroll->setValue(10);
   EXPECT_EQ(doRe().Label(15).caption(), QStringLiteral("7054"));
   EXPECT_EQ(doRe().Label(6).caption(), QStringLiteral("7045"));

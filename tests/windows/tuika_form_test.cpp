@@ -290,7 +290,7 @@ TEST_F(TuikaFormTest, OverlongValuesAndCommaOnlyBoxesAreRefusedByName) {
 
 TEST_F(TuikaFormTest, WholeHistoryRangeFollowsEachNewDrawAndOtherPresetsStay) {
   auto& use = thirtyDrawsOfNumbers3();
-  ASSERT_TRUE(use.Option(5).value());
+  ASSERT_TRUE(use.WholeHistoryOption().value());
   type({"31", "555", "", "", "", "", "", "6666"});
   add();
   EXPECT_EQ(use.Text(0).text(), "1");
@@ -299,7 +299,7 @@ TEST_F(TuikaFormTest, WholeHistoryRangeFollowsEachNewDrawAndOtherPresetsStay) {
   add();
   EXPECT_EQ(use.Text(1).text(), "32");
 
-  use.Option(4).setValue(true);
+  use.PresetOption(2).setValue(true);
   ASSERT_EQ(use.Text(0).text(), "13");
   type({"33", "555", "", "", "", "", "", "6666"});
   add();
@@ -336,7 +336,7 @@ TEST_F(TuikaFormTest, EnterMovesThroughTheBoxesInIndexOrderThenToAdd) {
 
 TEST_F(TuikaFormTest, CloseButtonHidesAndRerunsTheStatisticsOverTheWholeHistory) {
   auto& use = thirtyDrawsOfNumbers3();
-  use.Option(4).setValue(true);
+  use.PresetOption(2).setValue(true);
   ws().onModal(QStringLiteral("TuikaForm"), [&](forms::Form&) {
     type({"31", "555", "", "", "", "", "", "6666"});
     add();
@@ -350,15 +350,15 @@ TEST_F(TuikaFormTest, CloseButtonHidesAndRerunsTheStatisticsOverTheWholeHistory)
   // The range is the whole history, the preset itself unchanged.
   EXPECT_EQ(use.Text(0).text(), "1");
   EXPECT_EQ(use.Text(1).text(), "31");
-  EXPECT_TRUE(use.Option(4).value());
-  EXPECT_FALSE(use.Option(5).value());
+  EXPECT_TRUE(use.PresetOption(2).value());
+  EXPECT_FALSE(use.WholeHistoryOption().value());
   // The statistics pass counted all 31 draws.
   EXPECT_EQ(p().stats.DoSeries.size(), 31);
 }
 
 TEST_F(TuikaFormTest, CloseBoxUnloadsWithoutRerun) {
   auto& use = thirtyDrawsOfNumbers3();
-  use.Option(4).setValue(true);
+  use.PresetOption(2).setValue(true);
   ws().onModal(QStringLiteral("TuikaForm"), [&](forms::Form&) {
     type({"31", "555", "", "", "", "", "", "6666"});
     add();

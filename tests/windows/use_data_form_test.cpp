@@ -89,7 +89,7 @@ TEST_F(UseDataFormTest, GameSwitchStoresTheGameAndSwapsTheLayouts) {
     SCOPED_TRACE(c.option);
     form().Option(c.option).setValue(true);
     EXPECT_EQ(p().setting("Type"), QString::fromLatin1(c.type));
-    EXPECT_TRUE(form().Option(5).value());
+    EXPECT_TRUE(form().WholeHistoryOption().value());
     EXPECT_EQ(boxes(), QStringList({"1", "30"}));
     EXPECT_EQ(form().isNumbers3(), c.numbers3);
     auto& ex = p().expectationForm();
@@ -115,11 +115,11 @@ TEST_F(UseDataFormTest, GameSwitchStoresTheGameAndSwapsTheLayouts) {
 TEST_F(UseDataFormTest, GameSwitchFromAnotherPresetTakesTheWholeHistory) {
   useDraws(300);
   form().Option(0).setValue(true);
-  form().Option(2).setValue(true);
+  form().PresetOption(0).setValue(true);
   EXPECT_EQ(counted(), 100);
   form().Option(1).setValue(true);
-  EXPECT_TRUE(form().Option(5).value());
-  EXPECT_FALSE(form().Option(2).value());
+  EXPECT_TRUE(form().WholeHistoryOption().value());
+  EXPECT_FALSE(form().PresetOption(0).value());
   EXPECT_EQ(boxes(), QStringList({"1", "300"}));
   EXPECT_EQ(counted(), 300);
 }
