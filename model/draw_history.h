@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A field of a record: its first character (counted from 1) and its width.
@@ -33,6 +34,13 @@ inline constexpr DrawField N3Mini{74, 6};
 inline constexpr DrawField kRecordFields[12] = {DrawNo,    N4Number,      N4Straight, N4Box,
                                                 N4SetStraight, N4SetBox,  N3Number,   N3Straight,
                                                 N3Box,     N3SetStraight, N3SetBox,   N3Mini};
+// The prize fields of a game: straight, box, set-straight, set-box, then for
+// Numbers 3 the Mini.
+inline constexpr DrawField kN3Prizes[5] = {N3Straight, N3Box, N3SetStraight, N3SetBox, N3Mini};
+inline constexpr DrawField kN4Prizes[4] = {N4Straight, N4Box, N4SetStraight, N4SetBox};
+inline constexpr std::span<const DrawField> prizeFields(bool numbers3) {
+  return numbers3 ? std::span<const DrawField>(kN3Prizes) : std::span<const DrawField>(kN4Prizes);
+}
 
 inline constexpr int kRecordLength = 80;
 inline constexpr int kLineLength = 79;
@@ -40,6 +48,12 @@ inline const QString kDataFileName = QStringLiteral("pb32.pbd");
 inline const QString kDataFileHeader1 = QStringLiteral("このファイルはPelbrook32用のファイルです｡");
 inline const QString kDataFileHeader2 = QStringLiteral(
     "ｶｲｽｳ ﾅﾝﾊ4 ﾅﾝ4ｽﾄﾚｰ ﾅﾝ4ﾎﾞｯ ﾅﾝ4ｾｽﾄﾚ ﾅﾝ4ｾﾎﾞ ﾅﾝ3 ﾅﾝ3ｽﾄﾚｰ ﾅﾝ3ﾎﾞｯ ﾅﾝ3ｾｽﾄ ﾅﾝ3ｾﾎﾞ ﾅﾝ3ﾐﾆ");
+
+// The digit a character of a record stands for, or -1 when it is no digit.
+inline int digitOf(QChar c) {
+  const unsigned d = unsigned(c.unicode()) - u'0';
+  return d <= 9 ? int(d) : -1;
+}
 
 // True when line is a draw line of the record layout: 79 characters, twelve
 // fields of digits of their widths, joined by ",".
@@ -68,9 +82,11 @@ class DrawHistory {
   }
   // One field of record r as a number.
   std::int64_t number(std::int32_t r, DrawField f) const;
-  // The digit at place p (from 0) of a winning-number field of record r.
+  // The digit at place p (from 0) of a winning-number field of record r; -1
+  // when r or p lies outside or the character is no digit.
   int digit(std::int32_t r, DrawField f, int p) const {
-    return DrawData.at(qsizetype(r) * kRecordLength + f.pos - 1 + p).unicode() - u'0';
+    if (r < 0 || r >= DrawCount() || p < 0 || p >= f.width) return -1;
+    return digitOf(DrawData.at(qsizetype(r) * kRecordLength + f.pos - 1 + p));
   }
 
   // Reads pb32.pbd of appDir into DrawData: the two header lines are skipped

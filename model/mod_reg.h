@@ -1,6 +1,7 @@
 #pragma once
 // The registry value writer that both programs carry: one text value, written
 // as REG_SZ in the ANSI code page, its key created with any missing parents.
+// The writing itself is reg::writeText, which the settings store shares.
 
 #include "platform/registry.h"
 

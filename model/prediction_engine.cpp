@@ -7,14 +7,8 @@
 
 namespace prediction {
 
-int recordDigit(const DrawHistory& h, std::int32_t r, DrawField f, int place) {
-  if (r < 0 || r >= h.DrawCount() || place < 0 || place >= f.width) return -1;
-  const int d = h.digit(r, f, place);
-  return d >= 0 && d <= 9 ? d : -1;
-}
-
 QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int place) {
-  const int d = recordDigit(h, r, f, place);
+  const int d = h.digit(r, f, place);
   return QChar(u'0' + (d < 0 ? 0 : d));
 }
 
@@ -28,8 +22,8 @@ void countPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int
   for (std::int32_t m = first; m <= last; ++m) {
     const QChar* digits = data + qsizetype(m - 1) * kRecordLength;
     for (int place = 0; place < places; ++place) {
-      const unsigned d = unsigned(digits[place].unicode()) - u'0';
-      if (d <= 9) tables[place][d] += weight;
+      const int d = digitOf(digits[place]);
+      if (d >= 0) tables[place][d] += weight;
     }
   }
 }
@@ -51,7 +45,7 @@ std::int32_t carryAnswer(NumberLibrary& lib, const DrawHistory& h, const Counts1
                          std::int32_t r, int k) {
   Counts10 values{};
   for (int place = 0; place < g.places; ++place) {
-    const int d = recordDigit(h, r, g.field, place);
+    const int d = h.digit(r, g.field, place);
     if (d >= 0) values[place] = carried[d];
   }
   return lib.CheckNumber(values, std::int16_t(k));
@@ -67,9 +61,7 @@ int carryPlace(NumberLibrary& lib, const DrawHistory& h, const Counts10& carried
 QString digitText(int d) { return QString(QChar(u'0' + d)); }
 
 int cellDigit(const QString& text, int i) {
-  if (i >= text.size()) return -1;
-  const char16_t c = text.at(i).unicode();
-  return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+  return i < text.size() ? digitOf(text.at(i)) : -1;
 }
 
 QString percentText(std::int64_t sum, std::int64_t divisor) {

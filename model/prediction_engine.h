@@ -26,9 +26,8 @@ struct Game {
 inline constexpr Game kNumbers3{true, N3Number, 3};
 inline constexpr Game kNumbers4{false, N4Number, 4};
 
-// The digit at place `place` of record index r, or -1 when it is no digit.
-int recordDigit(const DrawHistory& h, std::int32_t r, DrawField f, int place);
-// The same as a character; "0" stands for a character that is no digit.
+// The digit at place `place` of record index r as a character (DrawHistory::digit);
+// "0" stands for a character that is no digit.
 QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int place);
 // Adds weight to tables[p][d] for the digit d at place p of every record
 // numbered first .. last (from 1); record numbers outside the history and

@@ -66,10 +66,7 @@ StatisticsResult StatisticsPass(const DrawHistory& history, bool numbers3, std::
   r.numbers3 = numbers3;
   const int places = numbers3 ? 3 : 4;
   const DrawField number = numbers3 ? N3Number : N4Number;
-  const DrawField n3Prizes[5] = {N3Straight, N3Box, N3SetStraight, N3SetBox, N3Mini};
-  const DrawField n4Prizes[4] = {N4Straight, N4Box, N4SetStraight, N4SetBox};
-  const DrawField* prizes = numbers3 ? n3Prizes : n4Prizes;
-  const int prizeCount = numbers3 ? 5 : 4;
+  const std::span<const DrawField> prizes = prizeFields(numbers3);
   int from = 0, to = 0;
   countedPlaces(numbers3, Index, &from, &to);
 
@@ -80,9 +77,9 @@ StatisticsResult StatisticsPass(const DrawHistory& history, bool numbers3, std::
   int prev[4] = {0, 0, 0, 0}, cur[4] = {0, 0, 0, 0};
   for (std::int32_t e = first - 1; e <= last - 1; ++e) {
     const QChar* record = data + qsizetype(e) * kRecordLength;
-    for (int p = 0; p < places; ++p) cur[p] = record[number.pos - 1 + p].unicode() - u'0';
+    for (int p = 0; p < places; ++p) cur[p] = digitOf(record[number.pos - 1 + p]);
     for (int p = from; p < to; ++p) ++r.AppearCount[cur[p]];
-    for (int k = 0; k < prizeCount; ++k) r.PrizeSum[k] += fieldValue(record, prizes[k]);
+    for (std::size_t k = 0; k < prizes.size(); ++k) r.PrizeSum[k] += fieldValue(record, prizes[k]);
 
     const SameDigit same = SameDigitOf(cur, places);
     r.DoSeries.append(QChar(u'0' + same.value));
@@ -92,7 +89,7 @@ StatisticsResult StatisticsPass(const DrawHistory& history, bool numbers3, std::
     int carried = 0;
     if (e > 0) {
       const QChar* before = record - kRecordLength;
-      for (int p = 0; p < places; ++p) prev[p] = before[number.pos - 1 + p].unicode() - u'0';
+      for (int p = 0; p < places; ++p) prev[p] = digitOf(before[number.pos - 1 + p]);
       carried = CarryOverCount(prev, cur, places, r.ReNumberCount.data());
     }
     r.ReSeries.append(QChar(u'0' + carried));

@@ -417,4 +417,17 @@ long RegistryStore::RegCloseKey(HKEY hKey) {
   return handles_.erase(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
+bool writeText(RegistryStore& registry, HKEY hKey, const QString& subKey, const QString& valueName,
+               const QString& value) {
+  HKEY key = 0;
+  if (registry.RegCreateKeyA(hKey, textfile::encode(subKey), &key) != ERROR_SUCCESS) return false;
+  // The ANSI bytes and one terminating zero, all counted, so that a text
+  // with double-byte characters is stored whole.
+  QByteArray data = textfile::encode(value);
+  data.append('\0');
+  const bool written = registry.RegSetValueExA(key, textfile::encode(valueName), 0, REG_SZ, data) == ERROR_SUCCESS;
+  registry.RegCloseKey(key);
+  return written;
+}
+
 }  // namespace reg

@@ -88,4 +88,10 @@ class RegistryStore {
   HKEY nextHandle_ = 1;
 };
 
+// Writes one text value as REG_SZ in the ANSI code page, the key subKey below
+// hKey created with any missing parents; valueName "" writes the key's
+// default value. False when the key could not be created or the value written.
+bool writeText(RegistryStore& registry, HKEY hKey, const QString& subKey, const QString& valueName,
+               const QString& value);
+
 }  // namespace reg

@@ -4,11 +4,13 @@
 
 namespace {
 
-QByteArray keyPath(const QString& app, const QString& section) {
+QString keyName(const QString& app, const QString& section) {
   QString path = SettingsStore::kRoot + u'\\' + app;
   if (!section.isEmpty()) path += u'\\' + section;
-  return textfile::encode(path);
+  return path;
 }
+
+QByteArray keyPath(const QString& app, const QString& section) { return textfile::encode(keyName(app, section)); }
 
 }  // namespace
 
@@ -31,14 +33,7 @@ QString SettingsStore::GetSetting(const QString& app, const QString& section, co
 bool SettingsStore::SaveSetting(const QString& app, const QString& section, const QString& key,
                                 const QString& value) {
   if (app.isEmpty() || section.isEmpty() || key.isEmpty()) return false;
-  reg::HKEY h = 0;
-  if (registry_.RegCreateKeyA(reg::HKEY_CURRENT_USER, keyPath(app, section), &h) != reg::ERROR_SUCCESS)
-    return false;
-  QByteArray data = textfile::encode(value);
-  data.append('\0');
-  const long r = registry_.RegSetValueExA(h, textfile::encode(key), 0, reg::REG_SZ, data);
-  registry_.RegCloseKey(h);
-  return r == reg::ERROR_SUCCESS;
+  return reg::writeText(registry_, reg::HKEY_CURRENT_USER, keyName(app, section), key, value);
 }
 
 bool SettingsStore::DeleteSetting(const QString& app, const QString& section, const QString& key) {

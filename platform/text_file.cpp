@@ -105,6 +105,11 @@ void splitLines(QByteArrayView bytes, Add add) {
   }
 }
 
+// Why a write to path failed, in words for the player.
+void cannotWrite(QString* error, const QString& path, const QString& reason) {
+  if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, reason);
+}
+
 }  // namespace
 
 QString decode(const QByteArray& sjis) { return decodeView(sjis); }
@@ -174,13 +179,13 @@ bool writeText(const QString& path, const QString& text, QString* error) {
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    cannotWrite(error, path, file.errorString());
     return false;
   }
   // flush() before commit(): a write that fails only when the buffer is
   // flushed would otherwise go unnoticed and replace the file with a cut one.
   if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    cannotWrite(error, path, file.errorString());
     file.cancelWriting();
     return false;
   }
@@ -191,7 +196,7 @@ bool appendLine(const QString& path, const QString& line, QString* error) {
   QFile file(path);
   // Unbuffered, so that a failed write leaves nothing behind to be written at close.
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, file.errorString());
+    cannotWrite(error, path, file.errorString());
     return false;
   }
   const qint64 oldSize = file.size();
@@ -214,7 +219,7 @@ bool appendLine(const QString& path, const QString& line, QString* error) {
                                                                 : QString::fromLocal8Bit(std::strerror(errno));
     // A half-written line would break the file's last record: take it back.
     file.resize(oldSize);
-    if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, reason);
+    cannotWrite(error, path, reason);
     return false;
   }
   return true;

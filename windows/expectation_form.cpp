@@ -12,10 +12,8 @@ namespace {
 const QString kGridTitle = QStringLiteral("当選数字の予想");
 const QString kBadNumber = QStringLiteral("予想した数値を正しく入力してください｡");
 
-// The designed place of a control inside its frame: left, top, width, height.
-struct Place {
-  double left, top, width, height;
-};
+using forms::Place;
+using forms::placed;
 
 // The calculator frame.
 constexpr Place kFrame0{60, 60, 4020, 2040};
@@ -40,12 +38,6 @@ constexpr double kPercentWidth[2] = {480, 780};
 constexpr double kCandidateWidth = 600, kCaptionWidth = 555;
 constexpr std::array<Place, 3> kCommand2{{{180, 2040, 1170, 375}, {1425, 2040, 1170, 375},
                                           {2670, 2040, 1170, 375}}};
-
-template <class C>
-C& placed(C& c, const Place& at) {
-  c.move(at.left, at.top, at.width, at.height);
-  return c;
-}
 
 }  // namespace
 
@@ -125,7 +117,7 @@ ChanceCounts countChance(const DrawHistory& h, const DrawRange& range, const QSt
   for (std::int32_t r = range.first - 1; r <= range.last - 1; ++r) {
     for (int place = 0; place < field.width; ++place) {
       const int d = h.digit(r, field, place);
-      if (d < 0 || d > 9) continue;
+      if (d < 0) continue;
       ++c.position[place][d];
       ++c.appear[d];
     }
@@ -211,9 +203,9 @@ void ExpectationForm::Text_KeyDown(int& KeyCode, int) {
 }
 
 void ExpectationForm::Text_KeyPress(int& KeyAscii) {
-  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+  forms::swallowEnter(KeyAscii);
 }
 
 void ExpectationForm::Text_KeyUp(int& KeyCode, int) {
-  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+  forms::swallowEnter(KeyCode);
 }

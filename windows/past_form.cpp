@@ -55,15 +55,13 @@ void PastForm::Scroll_Change() {
     const QString drawNo = inHistory ? QString::number(history.number(std::int32_t(r), DrawNo)) : QString();
     Label(cell).setCaption(QStringLiteral("第 ") + drawNo + QStringLiteral(" 回"));
     const bool numbers3 = p.useDataForm().isNumbers3();
-    const DrawField n3[6] = {N3Number, N3Straight, N3Box, N3SetStraight, N3SetBox, N3Mini};
-    const DrawField n4[5] = {N4Number, N4Straight, N4Box, N4SetStraight, N4SetBox};
-    const DrawField* fields = numbers3 ? n3 : n4;
-    const int count = numbers3 ? 6 : 5;
+    const std::span<const DrawField> prizes = prizeFields(numbers3);
     for (int c = 0; c < 6; ++c) {
       QString text;
-      if (inHistory && c < count) {
+      if (inHistory && c <= int(prizes.size())) {
         const auto rec = std::int32_t(r);
-        text = c == 0 ? history.field(rec, fields[0]).toString() : basic::FormatGrouped(history.number(rec, fields[c]));
+        text = c == 0 ? history.field(rec, numbers3 ? N3Number : N4Number).toString()
+                      : basic::FormatGrouped(history.number(rec, prizes[c - 1]));
       }
       Label(cell + 1 + c).setCaption(text);
     }

@@ -17,6 +17,8 @@ const QString kConfirmMessage =
     QStringLiteral("自己採点には、時間がかかります。\nその間Pelbrookが使えなませんが､よろしいですか？");
 const QString kCrLf = QStringLiteral("\r\n");
 
+using forms::placed;
+
 // BarWidth for one game, and for both (each pass covers half the track).
 constexpr std::int32_t kOneGameBar = 2950;
 constexpr std::int32_t kBothGamesBar = 1448;
@@ -24,12 +26,6 @@ constexpr std::int32_t kBothGamesBar = 1448;
 // The progress track and the bar over it, in twips.
 constexpr double kTrackLeft = 1260, kTrackTop = 4890, kTrackWidth = 2895, kTrackHeight = 300;
 constexpr forms::Color kBarColor = forms::rgb(0, 0, 128);
-
-template <class C>
-C& placed(C& c, double left, double top, double width, double height) {
-  c.move(left, top, width, height);
-  return c;
-}
 
 QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate) {
   return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn + QStringLiteral(":") +

@@ -13,8 +13,6 @@ const QString kRequiredMessage =
     QStringLiteral("最低元、回数･ﾅﾝﾊﾞｰｽﾞ3の当選番号･ﾅﾝﾊﾞｰｽﾞ4の当選番号を入力してください。");
 const QString kDigitsMessage = QStringLiteral("数字を入力して下さい｡");
 const QString kSameDrawMessage = QStringLiteral("同一回数のﾃﾞｰﾀがﾌｧｲﾙ上に存在します。\n新しいﾃﾞｰﾀに置き換えます。");
-const QString kWriteFailedMessage =
-    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙに書き込めなかったため、入力したﾃﾞｰﾀは保存されませんでした｡");
 const QString kNote = QStringLiteral("* ﾃﾞｰﾀの修正をしたい場合は、正しいﾃﾞｰﾀを    再度入力すれば修正されます。");
 
 constexpr int kBoxCount = 12;
@@ -64,6 +62,12 @@ QString boxName(int index) {
   QString label = QString::fromUtf16(b.label);
   label.chop(2);  // " :"
   return b.frame < 0 ? label : kFrameCaption[b.frame] + QStringLiteral("の") + label;
+}
+
+// A write of the data file failed: the entry was not kept. error says why, when known.
+void reportWriteFailure(forms::WindowSystem& ws, const QString& error) {
+  const QString message = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙに書き込めなかったため、入力したﾃﾞｰﾀは保存されませんでした｡");
+  ws.msgBox(message + (error.isEmpty() ? QString() : QStringLiteral("\n") + error), forms::vbCritical);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -202,7 +206,7 @@ bool TuikaForm::correctRecord(std::int32_t i, const QString& line) {
   // player his entry back to try again.
   p.history.DrawData = before;
   for (int b = 0; b < kBoxCount; ++b) Text(b).setText(typed[b]);
-  p.ws.msgBox(kWriteFailedMessage + (error.isEmpty() ? QString() : QStringLiteral("\n") + error), forms::vbCritical);
+  reportWriteFailure(p.ws, error);
   return false;
 }
 
@@ -212,7 +216,7 @@ bool TuikaForm::insertRecord(std::int32_t i, const QString& line) {
   QString error;
   if (p.history.RewriteDataFile(p.AppDir, &error)) return true;
   p.history.DrawData = before;
-  p.ws.msgBox(kWriteFailedMessage + (error.isEmpty() ? QString() : QStringLiteral("\n") + error), forms::vbCritical);
+  reportWriteFailure(p.ws, error);
   return false;
 }
 
@@ -220,8 +224,7 @@ bool TuikaForm::appendRecord(const QString& line) {
   QString error;
   // The file first: memory takes the draw only once the file holds it.
   if (!p.history.AppendDrawLine(p.AppDir, line, &error)) {
-    p.ws.msgBox(kWriteFailedMessage + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                forms::vbCritical);
+    reportWriteFailure(p.ws, error);
     return false;
   }
   p.history.DrawData += line + QLatin1Char(',');
@@ -257,9 +260,9 @@ void TuikaForm::Text_KeyDown(int Index, int& KeyCode, int) {
 }
 
 void TuikaForm::Text_KeyPress(int, int& KeyAscii) {
-  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+  forms::swallowEnter(KeyAscii);
 }
 
 void TuikaForm::Text_KeyUp(int, int& KeyCode, int) {
-  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+  forms::swallowEnter(KeyCode);
 }

@@ -126,11 +126,11 @@ void UseDataForm::Text_KeyDown(int, int& KeyCode, int) {
 }
 
 void UseDataForm::Text_KeyPress(int, int& KeyAscii) {
-  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+  forms::swallowEnter(KeyAscii);
 }
 
 void UseDataForm::Text_KeyUp(int, int& KeyCode, int) {
-  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+  forms::swallowEnter(KeyCode);
 }
 
 std::optional<DrawRange> UseDataForm::range() {

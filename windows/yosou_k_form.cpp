@@ -161,10 +161,10 @@ void YosouKForm::KaisuuText_KeyDown(int& KeyCode, int) {
   KeyCode = 0;
 }
 void YosouKForm::KaisuuText_KeyPress(int& KeyAscii) {
-  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+  forms::swallowEnter(KeyAscii);
 }
 void YosouKForm::KaisuuText_KeyUp(int& KeyCode, int) {
-  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+  forms::swallowEnter(KeyCode);
 }
 void YosouKForm::YosouText_KeyDown(int& KeyCode, int) {
   if (KeyCode != forms::vbKeyReturn) return;
@@ -172,8 +172,8 @@ void YosouKForm::YosouText_KeyDown(int& KeyCode, int) {
   KeyCode = 0;
 }
 void YosouKForm::YosouText_KeyPress(int& KeyAscii) {
-  if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
+  forms::swallowEnter(KeyAscii);
 }
 void YosouKForm::YosouText_KeyUp(int& KeyCode, int) {
-  if (KeyCode == forms::vbKeyReturn) KeyCode = 0;
+  forms::swallowEnter(KeyCode);
 }

@@ -78,6 +78,11 @@ enum class Property {
 
 // Key codes of the handlers.
 constexpr int vbKeyReturn = 13;
+// The key-press and key-up handlers of a box where Enter moves on: Enter
+// becomes 0, so it inserts nothing and gives no beep.
+inline void swallowEnter(int& key) {
+  if (key == vbKeyReturn) key = 0;
+}
 
 class Control {
  public:
@@ -403,5 +408,21 @@ class Timer : public Control {
  private:
   int interval_ = 0;
 };
+
+// Where a control stands in its container: left, top, width, height in twips.
+struct Place {
+  double left, top, width, height;
+};
+// Moves c to at and hands it back, so that a design adds, places and sets up
+// a control in one statement.
+template <class C>
+C& placed(C& c, const Place& at) {
+  c.move(at.left, at.top, at.width, at.height);
+  return c;
+}
+template <class C>
+C& placed(C& c, double left, double top, double width, double height) {
+  return placed(c, Place{left, top, width, height});
+}
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 // by the event loop, and nothing touches a model once it is dead.
 
 #include "platform/forms/form.h"
+#include "platform/qt/qt_colors.h"
 
 #include <QColor>
 #include <QObject>
@@ -45,8 +46,6 @@ struct Twips {
     return QRect(l, t, x(left + width) - l, y(top + height) - t);
   }
 };
-
-inline QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
 
 // The kit's button face colour stands for the system's own colours: a
 // control left at it keeps the look of the platform's style.

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include "platform/qt/font_map.h"
+#include "platform/qt/qt_colors.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -30,8 +31,6 @@ const QString kNoPrinter =
     QStringLiteral("ﾌﾟﾘﾝﾀが見つかりません。通常使うﾌﾟﾘﾝﾀを設定してから、もう一度印刷してください。");
 
 QString pdfTarget() { return qEnvironmentVariable("PB32_PRINT_PDF"); }
-
-QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
 
 }  // namespace
 
@@ -97,13 +96,10 @@ struct QtPrinter::Impl {
     return true;
   }
 
-  QFont qfont(const forms::Font& f) const {
-    QFont q(mapFontName(f.name));
-    q.setPointSizeF(f.size > 0 ? f.size : 9);
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    q.setUnderline(f.underline);
-    q.setStrikeOut(f.strikethrough);
+  // A font without a size prints at 9 points, whatever Qt's default is.
+  static QFont qfont(const forms::Font& f) {
+    QFont q = toQFont(f);
+    if (f.size <= 0) q.setPointSizeF(9);
     return q;
   }
 

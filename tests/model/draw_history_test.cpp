@@ -127,6 +127,22 @@ TEST_F(DrawHistoryTest, FieldsAreReadByPosition) {
   EXPECT_EQ(h.digit(1, N3Number, 2), 6);
 }
 
+TEST(DrawHistoryDigit, OutsideTheHistoryOrTheFieldOrNoDigitIsMinusOne) {
+  DrawHistory h;
+  // One record whose Numbers 4 field holds a character that is no digit.
+  h.DrawData = QStringLiteral("0001,12x4,0000000,000000,0000000,000000,567,0000000,000000,000000,000000,000000,");
+  ASSERT_EQ(h.DrawCount(), 1);
+  const struct {
+    std::int32_t record;
+    DrawField field;
+    int place;
+    int digit;
+  } cases[] = {{0, N4Number, 0, 1}, {0, N4Number, 3, 4}, {0, N4Number, 2, -1}, {0, N3Number, 2, 7},
+               {0, N3Number, 3, -1}, {0, N3Number, -1, -1}, {1, N3Number, 0, -1}, {-1, N3Number, 0, -1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(h.digit(c.record, c.field, c.place), c.digit) << c.record << " " << c.field.pos << " " << c.place;
+}
+
 TEST_F(DrawHistoryTest, LinesThatAreNoDrawsAreLeftOutAndTold) {
   writeFile({
       kLine1,                         // line 3
