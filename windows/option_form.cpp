@@ -1,12 +1,7 @@
 #include "windows/option_form.h"
 
 #include "windows/bas_etc.h"
-#include "platform/basic_format.h"
 #include "platform/forms/printer.h"
-
-#include <charconv>
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -30,13 +25,6 @@ constexpr KeyPlace kDecimalPlace{2, 4, 1, 1}, kPercentPlace{1, 0, 1, 1}, kCancel
 void place(forms::Control& c, KeyPlace k) {
   c.move(kKeyLeft + (kKeyWidth + kKeyGap) * k.column, kKeyTop + (kKeyHeight + kKeyGap) * k.row,
          kKeyWidth * k.columns + kKeyGap * (k.columns - 1), kKeyHeight * k.rows + kKeyGap * (k.rows - 1));
-}
-
-double operandValue(const OptionForm::Operand& o, bool* inRange) {
-  if (const double* d = std::get_if<double>(&o)) return *d;
-  const auto v = CalcValue(std::get<QString>(o));
-  *inRange = *inRange && v.has_value();
-  return v.value_or(0);
 }
 
 }  // namespace
@@ -120,121 +108,37 @@ void OptionForm::setReadout(const QString& text) {
 
 void OptionForm::Readout_Change() { Label(0).setCaption(Readout->caption() + QLatin1Char(' ')); }
 
+void OptionForm::report(Calculator::Notice notice) {
+  if (notice == Calculator::Notice::ZeroDivisor)
+    p.ws.msgBox(QStringLiteral("ｾﾞﾛでは除算できません。"), forms::vbExclamation, kCalcTitle);
+  else if (notice == Calculator::Notice::TooLarge)
+    p.ws.msgBox(kTooLargeMessage, forms::vbExclamation, kCalcTitle);
+  setReadout(calc_.workingText());
+}
+
 void OptionForm::Form_Load() {
-  PointTyped = false;
-  OperandCount = 0;
-  LastEntry = QStringLiteral("NONE");
-  PendingOperator = QStringLiteral(" ");
-  setReadout(QStringLiteral("0."));
+  calc_.reset();
+  setReadout(calc_.workingText());
 }
 
 void OptionForm::Cancel_Click() {
-  setReadout(QStringLiteral("0."));
-  FirstOperand = 0.0;
-  SecondOperand = 0.0;
-  Form_Load();
+  calc_.clear();
+  setReadout(calc_.workingText());
 }
 
 void OptionForm::Number_Click(int Index) {
-  const QString d = Number(Index).caption();
-  QString text = Readout->caption();
-  if (LastEntry != QLatin1String("NUMS")) {
-    text = QStringLiteral(".");
-    PointTyped = false;
-  }
-  if (PointTyped)
-    text += d;
-  else
-    text = text.left(text.indexOf(QLatin1Char('.'))) + d + QLatin1Char('.');
-  if (LastEntry == QLatin1String("NEG")) text.prepend(QLatin1Char('-'));
-  setReadout(text);
-  LastEntry = QStringLiteral("NUMS");
+  calc_.digit(Number(Index).caption());
+  setReadout(calc_.workingText());
 }
 
 void OptionForm::Decimal_Click() {
-  if (LastEntry == QLatin1String("NEG"))
-    setReadout(QStringLiteral("-0."));
-  else if (LastEntry != QLatin1String("NUMS"))
-    setReadout(QStringLiteral("0."));
-  PointTyped = true;
-  LastEntry = QStringLiteral("NUMS");
+  calc_.decimal();
+  setReadout(calc_.workingText());
 }
 
-void OptionForm::Operator_Click(int Index) {
-  const QString c = Operator(Index).caption();
-  HeldReadout = Readout->caption();
-  if (LastEntry == QLatin1String("NUMS")) ++OperandCount;
-  if (OperandCount == 0) {
-    if (c == QLatin1String("-") && LastEntry != QLatin1String("NEG")) {
-      setReadout(QLatin1Char('-') + Readout->caption());
-      LastEntry = QStringLiteral("NEG");
-    }
-  } else if (OperandCount == 1) {
-    FirstOperand = Readout->caption();
-    if (c == QLatin1String("-") && LastEntry != QLatin1String("NUMS") && PendingOperator != QLatin1String("=")) {
-      setReadout(QStringLiteral("-"));
-      LastEntry = QStringLiteral("NEG");
-    }
-  } else if (OperandCount == 2) {
-    SecondOperand = HeldReadout;
-    evaluate();
-    OperandCount = 1;
-  }
-  if (LastEntry != QLatin1String("NEG")) {
-    LastEntry = QStringLiteral("OPS");
-    PendingOperator = c;
-  }
-}
+void OptionForm::Operator_Click(int Index) { report(calc_.operatorKey(Operator(Index).caption())); }
 
-// Applies PendingOperator to the two operands. A zero divisor, and a result or
-// operand beyond the range of a double, leave the left operand as it was.
-void OptionForm::evaluate() {
-  bool firstInRange = true, secondInRange = true;
-  const double first = operandValue(FirstOperand, &firstInRange);
-  const double second = operandValue(SecondOperand, &secondInRange);
-  // "=" takes the right operand alone; the others need both.
-  bool inRange = firstInRange && secondInRange;
-  std::optional<double> result;
-  if (PendingOperator == QLatin1String("+"))
-    result = first + second;
-  else if (PendingOperator == QLatin1String("-"))
-    result = first - second;
-  else if (PendingOperator == QLatin1String("*"))
-    result = first * second;
-  else if (PendingOperator == QLatin1String("/")) {
-    if (secondInRange && second == 0)
-      p.ws.msgBox(QStringLiteral("ｾﾞﾛでは除算できません。"), forms::vbExclamation, kCalcTitle);
-    else
-      result = first / second;
-  } else if (PendingOperator == QLatin1String("=")) {
-    result = second;
-    inRange = secondInRange;
-  } else if (PendingOperator == QLatin1String("%"))
-    result = second * first;
-
-  if (result && (!inRange || !std::isfinite(*result))) {
-    p.ws.msgBox(kTooLargeMessage, forms::vbExclamation, kCalcTitle);
-    result.reset();
-  }
-  if (result) FirstOperand = *result;
-  // A typed left operand too large for a double is shown as it was typed.
-  bool shown = true;
-  const double left = operandValue(FirstOperand, &shown);
-  setReadout(shown ? FormatCalcResult(left) : std::get<QString>(FirstOperand));
-}
-
-void OptionForm::Percent_Click() {
-  const auto v = CalcValue(Readout->caption());
-  if (!v) {
-    p.ws.msgBox(kTooLargeMessage, forms::vbExclamation, kCalcTitle);
-    return;
-  }
-  setReadout(basic::Str(*v / 100));
-  LastEntry = QStringLiteral("Ops");
-  PendingOperator = QStringLiteral("%");
-  PointTyped = true;
-  ++OperandCount;
-}
+void OptionForm::Percent_Click() { report(calc_.percent()); }
 
 void OptionForm::Text_Change() {
   const QString memo = Text->text();
@@ -257,65 +161,4 @@ void OptionForm::PrintText_Click() {
   // The device reports a missing printer or a failed job once the job is over.
   if (!printer.ok())
     p.ws.msgBox(QStringLiteral("ﾒﾓを印刷できませんでした。\n") + printer.errorText(), forms::vbExclamation);
-}
-
-std::optional<double> CalcValue(const QString& text) {
-  const std::string s = text.trimmed().toStdString();
-  const char* begin = s.data();
-  const char* end = begin + s.size();
-  double v = 0;
-  const auto [ptr, ec] = std::from_chars(begin, end, v);
-  if (ec == std::errc::invalid_argument) return 0.0;  // no number at all: "-", "."
-  if (ec == std::errc::result_out_of_range) {
-    // Too small is zero; too large is out of range.
-    bool tiny = false;
-    std::string mantissa(begin, ptr);
-    const auto e = mantissa.find_first_of("eE");
-    if (e != std::string::npos) tiny = mantissa.find('-', e) != std::string::npos;
-    if (tiny) return 0.0;
-    return std::nullopt;
-  }
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-QString FormatCalcResult(double value) {
-  if (!std::isfinite(value) || value == 0) return QStringLiteral(".");
-  // Fifteen significant digits, as the general conversions keep them.
-  char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-  const std::string sci(buf, res.ptr);  // "d.dddddddddddddde[+-]xx"
-  const auto e = sci.find('e');
-  const std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-  const int point = std::stoi(sci.substr(e + 1)) + 1;  // digits before the point
-
-  std::string whole, fraction;
-  if (point <= 0) {
-    fraction = std::string(std::size_t(-point), '0') + digits;
-  } else if (point >= int(digits.size())) {
-    whole = digits + std::string(std::size_t(point) - digits.size(), '0');
-  } else {
-    whole = digits.substr(0, std::size_t(point));
-    fraction = digits.substr(std::size_t(point));
-  }
-  if (fraction.size() > 10) {
-    const bool up = fraction[10] >= '5';
-    fraction.resize(10);
-    if (up) {
-      std::string all = whole + fraction;
-      int i = int(all.size()) - 1;
-      for (; i >= 0 && all[std::size_t(i)] == '9'; --i) all[std::size_t(i)] = '0';
-      if (i >= 0)
-        ++all[std::size_t(i)];
-      else
-        all.insert(all.begin(), '1');
-      whole = all.substr(0, all.size() - 10);
-      fraction = all.substr(all.size() - 10);
-    }
-  }
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  const auto firstDigit = whole.find_first_not_of('0');
-  whole = firstDigit == std::string::npos ? std::string() : whole.substr(firstDigit);
-  if (whole.empty() && fraction.empty()) return QStringLiteral(".");
-  return QString::fromLatin1((value < 0 ? "-" : "") + whole + "." + fraction);
 }

@@ -1,15 +1,11 @@
 #pragma once
 // 電卓＆ﾒﾓ帳: a four-function calculator with a percent key, and a memo pad
-// whose text lives in the setting "TextData" (stored at every change).
-//
-// The calculator is a key-by-key state machine: the working text is built
-// from the key captions, and an operand is that text until an evaluation turns
-// the running result into a number.
+// whose text lives in the setting "TextData" (stored at every change). The
+// keys drive the window's Calculator; the working text it builds is the
+// caption of Readout.
 
+#include "model/calculator.h"
 #include "windows/resident_form.h"
-
-#include <optional>
-#include <variant>
 
 class OptionForm : public ResidentForm {
  public:
@@ -43,18 +39,8 @@ class OptionForm : public ResidentForm {
   void PutText_Click();
   void PrintText_Click();
 
-  // A left or right operand: the working text as it was taken, or a number
-  // after an evaluation.
-  using Operand = std::variant<double, QString>;
-
-  // The calculator state, readable by tests.
-  Operand FirstOperand = 0.0;
-  Operand SecondOperand = 0.0;
-  bool PointTyped = false;
-  int OperandCount = 0;
-  QString LastEntry;
-  QString PendingOperator;
-  QString HeldReadout;
+  // The calculator the keys drive, for reading.
+  const Calculator& calculator() const { return calc_; }
 
  protected:
   void design() override;
@@ -63,15 +49,8 @@ class OptionForm : public ResidentForm {
   void designCalculator();
   void designMemo();
   void setReadout(const QString& text);
-  void evaluate();
+  // Tells the player what the last key asks for, then shows the working text.
+  void report(Calculator::Notice notice);
+
+  Calculator calc_;
 };
-
-// The result pattern "#.##########": at most ten decimals, rounded, trailing
-// zeros dropped, no digit before the point for a zero integer part, the point
-// always shown (15 shows "15.", 0.5 ".5", 0 ".").
-QString FormatCalcResult(double value);
-
-// The value of an operand text. A text that is not a number (the lone "-"
-// before a right operand, "." for a zero result) counts as 0; nullopt when the
-// number lies beyond the range of a double.
-std::optional<double> CalcValue(const QString& text);

@@ -58,7 +58,7 @@ TEST_F(NumberLibraryTest, AnswersComeFromTheLibraryInTheProgramFolder) {
 }
 
 TEST_F(NumberLibraryTest, TheFileNameIsFoundWithoutRegardToCase) {
-  QFile::copy(testing_support::binaryDir() + QStringLiteral("Number.dll"), h.dir() + QStringLiteral("NUMBER.DLL"));
+  ASSERT_TRUE(QFile::copy(testing_support::binaryDir() + QStringLiteral("Number.dll"), h.dir() + QStringLiteral("NUMBER.DLL")));
   EXPECT_EQ(p().number().CheckNumber({0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, 1), 2);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -34,7 +35,8 @@ std::vector<QStringList> resultsTable(bool numbers3) {
 }
 
 ProgramHarness::ProgramHarness(const QString& arguments) {
-  QDir().mkpath(temp.path() + QStringLiteral("/pb"));
+  if (!temp.isValid() || !QDir().mkpath(temp.path() + QStringLiteral("/pb")))
+    ADD_FAILURE() << "no temporary program folder: " << temp.errorString().toStdString();
   // Start-up registers the file type on the desktop under the user's data
   // folder: a test's program writes into its own temporary one, never the home.
   qputenv("XDG_DATA_HOME", QFile::encodeName(temp.path() + QStringLiteral("/xdg-data")));
@@ -53,17 +55,26 @@ QString ProgramHarness::dir() const { return temp.path() + QStringLiteral("/pb/"
 void ProgramHarness::writeDataFile(const QStringList& drawLines) {
   QStringList lines{kDataFileHeader1, kDataFileHeader2};
   lines += drawLines;
-  textfile::writeLines(dir() + kDataFileName, lines);
+  QString error;
+  if (!textfile::writeLines(dir() + kDataFileName, lines, &error))
+    ADD_FAILURE() << "data file not written: " << error.toStdString();
 }
 
-void ProgramHarness::copyShippedDataFile() {
-  QFile::remove(dir() + kDataFileName);
-  QFile::copy(shippedDataFile(), dir() + kDataFileName);
+namespace {
+
+// Replaces to with a copy of from; a copy that fails fails the test where it was asked for.
+void copyInto(const QString& from, const QString& to) {
+  QFile::remove(to);
+  if (!QFile::copy(from, to))
+    ADD_FAILURE() << "cannot copy " << from.toStdString() << " to " << to.toStdString();
 }
+
+}  // namespace
+
+void ProgramHarness::copyShippedDataFile() { copyInto(shippedDataFile(), dir() + kDataFileName); }
 
 void ProgramHarness::copyNumberLibrary() {
-  QFile::remove(dir() + QStringLiteral("Number.dll"));
-  QFile::copy(binaryDir() + QStringLiteral("Number.dll"), dir() + QStringLiteral("Number.dll"));
+  copyInto(binaryDir() + QStringLiteral("Number.dll"), dir() + QStringLiteral("Number.dll"));
 }
 
 void ProgramHarness::loadHistory() { program->history.LoadDrawData(dir()); }

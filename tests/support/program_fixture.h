@@ -37,6 +37,7 @@ class ProgramHarness {
 
   QString dir() const;  // the program folder, with a trailing "/"
   // Writes pb32.pbd in the program folder: the two header lines, then lines.
+  // A failed write, and a failed copy below, fails the test at once.
   void writeDataFile(const QStringList& drawLines);
   // Copies the shipped history into the program folder.
   void copyShippedDataFile();

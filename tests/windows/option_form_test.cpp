@@ -141,10 +141,11 @@ TEST_F(OptionFormTest, KeysAndMemoButtonsCarryTheirCaptions) {
 
 TEST_F(OptionFormTest, FreshWindowShowsZeroWithOneBlank) {
   EXPECT_EQ(display(), QStringLiteral("0. "));
-  EXPECT_EQ(form().LastEntry, QStringLiteral("NONE"));
-  EXPECT_EQ(form().PendingOperator, QStringLiteral(" "));
-  EXPECT_EQ(form().OperandCount, 0);
-  EXPECT_FALSE(form().PointTyped);
+  const Calculator& calc = form().calculator();
+  EXPECT_EQ(calc.LastEntry(), QStringLiteral("NONE"));
+  EXPECT_EQ(calc.PendingOperator(), QStringLiteral(" "));
+  EXPECT_EQ(calc.OperandCount(), 0);
+  EXPECT_FALSE(calc.PointTyped());
 }
 
 TEST(OptionFormNumbers, ResultPattern) {

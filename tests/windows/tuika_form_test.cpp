@@ -127,7 +127,7 @@ TEST_F(TuikaFormTest, LargerDrawNumberIsAppendedWithoutRewritingTheFile) {
   // Header lines of another wording: a rewrite would replace them.
   QStringList lines{QStringLiteral("first line"), QStringLiteral("second line"),
                     drawLine(1, "1111", "222"), drawLine(2, "3333", "444")};
-  textfile::writeLines(h.dir() + kDataFileName, lines);
+  ASSERT_TRUE(textfile::writeLines(h.dir() + kDataFileName, lines));
   h.loadHistory();
   const QByteArray before = fileBytes();
   type({"3", "555", "", "", "", "", "", "6666"});
