@@ -26,8 +26,8 @@ std::int64_t toInt64(double whole) {
 }  // namespace
 
 double Val(const QString& text) {
-  // Blanks are skipped wherever they stand, so " 1 2" reads as 12, as the
-  // old conversion did; the number ends at the first other character.
+  // Blanks are skipped wherever they stand, so " 1 2" reads as 12; the number
+  // ends at the first other character.
   std::string s;
   s.reserve(std::size_t(text.size()));
   bool digits = false, point = false, exponent = false;

@@ -1,7 +1,7 @@
 #pragma once
-// Number conversions and formats that the handlers use, with the rules the
-// program has always had: lenient reading of the leading number of a text,
-// the "#,#" and "0" formats, and rounding to an integer with halves to even.
+// Number conversions and formats that the handlers use: lenient reading of
+// the leading number of a text, the "#,#" and "0" formats, and rounding to an
+// integer with halves to even.
 // The thousands separator is "," whatever the machine's locale.
 
 #include <QString>

@@ -53,7 +53,7 @@ class SaitenForm : public forms::Form {
     std::int32_t s = 0;      // first step; 0: no preset, no step runs
     std::int32_t steps = 0;  // Steps, the divisor of the bar
     std::int32_t barOffset = 0;
-    // Wider than the counters of old: no history can overflow them.
+    // 32 bits wide: no history can overflow them.
     std::int32_t StraightHits = 0, BoxHits = 0, MiniHits = 0;
     // Hit lines not yet in the result box, and the bar's width in pixels
     // when the window was last drawn.
