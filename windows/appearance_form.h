@@ -21,6 +21,7 @@ class AppearanceForm : public ResidentForm {
 
   // 0 すべての桁の統計, 1 千の桁, 2 百の桁, 3 十の桁, 4 一の桁.
   forms::ControlArray<forms::OptionButton> Option{this, QStringLiteral("Option")};
+  forms::OptionButton& AllPlacesOption() { return Option(0); }
   // 0 title; 1..10 digits; 11..20 percentages; 21..30 counts.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
   // The bar of digit d, standing on Line1 at 3000.

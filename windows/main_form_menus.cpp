@@ -28,11 +28,7 @@ void MainForm::SubMenuOp_Click(int Index) {
     case 0: {
       // Every showing starts from a clean back-test window, also after a finished run.
       SaitenForm& s = p.saitenForm();
-      s.SaitenCommand->setEnabled(true);
-      s.SaitenText(0).setText(QString());
-      s.SaitenText(1).setText(QString());
-      s.Shape(1).setWidth(0);
-      s.Option3->setValue(true);
+      s.clearResults();
       s.showModal();
       break;
     }

@@ -43,6 +43,14 @@ Candidates10 candidates(ExpectationForm& grid) {
 // Opens over the middle of the main window.
 void SaitenForm::Form_Load() { centerOver(p.mainForm()); }
 
+void SaitenForm::clearResults() {
+  SaitenCommand->setEnabled(true);
+  SaitenText(0).setText(QString());
+  SaitenText(1).setText(QString());
+  Shape(1).setWidth(0);
+  Option3->setValue(true);
+}
+
 void SaitenForm::design() {
   setCaption(QStringLiteral("採点"));
   setSizable(false);
@@ -152,7 +160,7 @@ void SaitenForm::SaitenCommand_Click() {
     runPass(run, false);
   }
   SaitenCommand->setEnabled(false);
-  p.useDataForm().Text(1).setText(QString::number(run.n));
+  p.useDataForm().LastBox().setText(QString::number(run.n));
   p.BackTestRunning = 0;
   p.ws.beep();
 }
@@ -178,7 +186,7 @@ void SaitenForm::readPreset(Run& run) {
 void SaitenForm::runPass(Run& run, bool numbers3) {
   auto& use = p.useDataForm();
   use.GameOption(numbers3).setValue(true);
-  use.Text(0).setText(QStringLiteral("1"));
+  use.FirstBox().setText(QStringLiteral("1"));
   if (run.s > 0)
     for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
   showPending(run, numbers3);
@@ -214,12 +222,12 @@ void SaitenForm::setWindow(std::int32_t c) {
   auto& use = p.useDataForm();
   for (int i = 0; i < int(UseDataForm::kPresetLength.size()); ++i) {
     if (use.PresetOption(i).value()) {
-      use.Text(0).setText(QString::number(c - UseDataForm::kPresetLength[i]));
-      use.Text(1).setText(QString::number(c));
+      use.FirstBox().setText(QString::number(c - UseDataForm::kPresetLength[i]));
+      use.LastBox().setText(QString::number(c));
       return;
     }
   }
-  if (use.WholeHistoryOption().value()) use.Text(1).setText(QString::number(c));
+  if (use.WholeHistoryOption().value()) use.LastBox().setText(QString::number(c));
 }
 
 // Scores the ticked kinds against record c + 1 (index c), in the order

@@ -37,6 +37,9 @@ class SaitenForm : public forms::Form {
   void Option3_Click();
   void CanCommand_Click();
   void SaitenCommand_Click();
+  // Empties both result boxes and the bar, enables the start button and
+  // selects both games: every showing from the menu starts so.
+  void clearResults();
 
   // The width in twips that the bar covers in one pass; 0 until an option
   // handler or a run sets it.

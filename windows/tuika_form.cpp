@@ -236,7 +236,7 @@ void TuikaForm::afterEntry() {
   p.pastForm().Scroll->setMax(n - 6);
   clearBoxes();
   auto& use = p.useDataForm();
-  if (use.WholeHistoryOption().value()) use.Text(1).setText(QString::number(n));
+  if (use.WholeHistoryOption().value()) use.LastBox().setText(QString::number(n));
   Text(0).setFocus();
 }
 

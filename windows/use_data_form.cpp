@@ -58,10 +58,10 @@ void UseDataForm::design() {
 
 void UseDataForm::refreshStatistics() {
   AppearanceForm& appearance = p.appearanceForm();
-  if (appearance.Option(0).value())
+  if (appearance.AllPlacesOption().value())
     appearance.Option_Click(0);
   else
-    appearance.Option(0).setValue(true);
+    appearance.AllPlacesOption().setValue(true);
 }
 
 void UseDataForm::Option_Click(int Index) {
@@ -110,8 +110,8 @@ void UseDataForm::Text_KeyDown(int, int& KeyCode, int) {
     return;
   }
   AppearanceForm& appearance = p.appearanceForm();
-  appearance.Option(0).setValue(false);
-  appearance.Option(0).setValue(true);
+  appearance.AllPlacesOption().setValue(false);
+  appearance.AllPlacesOption().setValue(true);
   // Both views start again from their first position, repainted even when already there.
   PastForm& past = p.pastForm();
   if (past.Scroll->value() != 0)

@@ -38,6 +38,9 @@ class UseDataForm : public ResidentForm {
   static constexpr int kFirstPreset = 2, kWholeHistory = 5;
   forms::OptionButton& PresetOption(int i) { return Option(kFirstPreset + i); }
   forms::OptionButton& WholeHistoryOption() { return Option(kWholeHistory); }
+  // The range boxes: the first and the last record number.
+  forms::TextBox& FirstBox() { return Text(0); }
+  forms::TextBox& LastBox() { return Text(1); }
 
   // 0, 1: the game switch; 2..5: a preset fills both boxes; each reruns the statistics.
   void Option_Click(int Index);
