@@ -18,7 +18,8 @@ class Calculator {
   // What a key asks the window to tell the player.
   enum class Notice { None, ZeroDivisor, TooLarge };
 
-  // The state as a fresh window has it: working text "0.", nothing typed.
+  // As the window loads: working text "0.", no number being typed, no
+  // operator pending; the operands keep their values.
   void reset();
   // Key "C": the operands back to 0, then the fresh state.
   void clear();
@@ -30,14 +31,11 @@ class Calculator {
 
   const QString& workingText() const { return working_; }
 
-  // The state the keys leave behind, for reading only.
-  const Operand& FirstOperand() const { return first_; }
-  const Operand& SecondOperand() const { return second_; }
+  // What the keys have left, for reading only.
   bool PointTyped() const { return pointTyped_; }
   int OperandCount() const { return operandCount_; }
   const QString& LastEntry() const { return lastEntry_; }
   const QString& PendingOperator() const { return pendingOperator_; }
-  const QString& HeldReadout() const { return heldReadout_; }
 
  private:
   Notice evaluate();
