@@ -1,0 +1,98 @@
+#pragma once
+// The installer's program object: one per run of SetUp_Pb.exe, holding the
+// window system, the registry store, the installed-file table and the four
+// windows, each created at its first use. The installer's state otherwise
+// lives in its windows: the target folder is the caption of
+// SetUpForm.FLabel, the mode is the caption of SetUpForm.InstallCommand.
+//
+// The windows' handlers (main_form, welcome_form, set_up_form,
+// change_f_form) call the install work (Install, ReSetup, Uninstall) and
+// the registry and folder procedures declared here; those live in the
+// files of the install work.
+
+#include "platform/forms/window_system.h"
+#include "platform/registry.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace setup {
+
+class MainForm;
+class WelcomeForm;
+class SetUpForm;
+class ChangeFForm;
+
+inline const QString kAppName = QStringLiteral("Pelbrook32");
+// The product name with its version, as the backdrop and the welcome screen show it.
+inline const QString kSoftName = QStringLiteral("Pelbrook32  Version5.10");
+// The uninstall registration: this key, sub-key "PB".
+inline const QString kUninstallKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+inline const QString kUninstallName = QStringLiteral("PB");
+// The installer's two mode captions of SetUpForm.InstallCommand.
+inline const QString kInstallCaption = QStringLiteral("ｲﾝｽﾄｰﾙ");
+inline const QString kUninstallCaption = QStringLiteral("ｱﾝｲﾝｽﾄｰﾙ");
+
+class SetupProgram {
+ public:
+  // programPath: the installer's own file; arguments: the command line after it, as one text.
+  SetupProgram(forms::WindowSystem& ws, reg::RegistryStore& registry, QString programPath, QString arguments);
+  ~SetupProgram();
+  SetupProgram(const SetupProgram&) = delete;
+  SetupProgram& operator=(const SetupProgram&) = delete;
+
+  forms::WindowSystem& ws;
+  reg::RegistryStore& registry;
+  const QString programPath;
+  const QString arguments;
+
+  // The installer's own folder, ending in "/": where the distribution files lie.
+  QString AppDir;
+
+  // The installed-file table: entries 0 to FileCount - 1.
+  static constexpr int kMaxFiles = 7;
+  std::array<QString, kMaxFiles> SourceName;
+  std::array<QString, kMaxFiles> InstallName;
+  std::int16_t FileCount = 0;
+
+  // The windows, each created on its first use; it loads when touched.
+  MainForm& mainForm();
+  WelcomeForm& welcomeForm();
+  SetUpForm& setUpForm();
+  ChangeFForm& changeFForm();
+  // True once the window has been created (whether loaded or not).
+  bool hasChangeFForm() const { return changeFForm_ != nullptr; }
+  bool hasSetUpForm() const { return setUpForm_ != nullptr; }
+  bool hasWelcomeForm() const { return welcomeForm_ != nullptr; }
+
+  // --- The registry and folder procedures (install work's files) ---
+  // The Windows folder, ending in "/".
+  QString GetWindowsDir();
+  // The text value, or "" when the key or value is missing.
+  QString GetRegString(reg::HKEY hKey, const QString& SubKey, const QString& ValueName);
+  // Deletes key KeyName below SubKey, with its sub-keys; True when deleted.
+  bool DeleteRegKey(reg::HKEY hKey, const QString& SubKey, const QString& KeyName);
+  // The result code of the last registry call of those procedures.
+  long RegResult = 0;
+
+  // --- The install work (install work's files) ---
+  // Fills SourceName, InstallName and FileCount.
+  void FillFileTable();
+  void Install();
+  void ReSetup();
+  void Uninstall();
+
+ private:
+  std::unique_ptr<MainForm> mainForm_;
+  std::unique_ptr<WelcomeForm> welcomeForm_;
+  std::unique_ptr<SetUpForm> setUpForm_;
+  std::unique_ptr<ChangeFForm> changeFForm_;
+};
+
+// The start-up: titles, default target folder, file table, backdrop, mode
+// choice, first screen. Returns when the first screen's modal run ends.
+void Main(SetupProgram& program);
+
+}  // namespace setup
