@@ -14,6 +14,7 @@ SetupProgram::SetupProgram(forms::WindowSystem& ws, reg::RegistryStore& registry
     : ws(ws), registry(registry), programPath(std::move(programPath)), arguments(std::move(arguments)) {
   AppDir = QFileInfo(this->programPath).absolutePath();
   if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
+  toolkit_ = std::make_unique<SetupToolkit>(AppDir);
 }
 
 SetupProgram::~SetupProgram() = default;

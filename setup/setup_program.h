@@ -12,6 +12,7 @@
 
 #include "platform/forms/window_system.h"
 #include "platform/registry.h"
+#include "setup/setup_toolkit.h"
 
 #include <QString>
 #include <array>
@@ -76,20 +77,40 @@ class SetupProgram {
   bool DeleteRegKey(reg::HKEY hKey, const QString& SubKey, const QString& KeyName);
   // The result code of the last registry call of those procedures.
   long RegResult = 0;
+  // The default target folder: the drive root of the Windows folder, then
+  // "Program Files/PB" (no trailing "/").
+  QString DefaultTargetFolder();
+  // The program folder of the uninstall registration: the text after the
+  // first " -u " of "UninstallString"; "" when there is none.
+  QString RegisteredProgramFolder();
 
   // --- The install work (install work's files) ---
   // Fills SourceName, InstallName and FileCount.
   void FillFileTable();
   void Install();
-  void ReSetup();
+  // Installs anew into programFolder from the distribution copies kept there
+  // (RegisteredProgramFolder(), read before the registration is deleted);
+  // with "" it installs from the installer's folder into the default target.
+  void ReSetup(const QString& programFolder);
   void Uninstall();
+  // 1 when the current run's install copy handled the entry.
+  std::array<std::int16_t, kMaxFiles> CopiedFlag{};
+  // The setup toolkit library beside the installer (AppDir).
+  SetupToolkit& toolkit() { return *toolkit_; }
 
  private:
   std::unique_ptr<MainForm> mainForm_;
   std::unique_ptr<WelcomeForm> welcomeForm_;
   std::unique_ptr<SetUpForm> setUpForm_;
   std::unique_ptr<ChangeFForm> changeFForm_;
+  std::unique_ptr<SetupToolkit> toolkit_;
+  // The steps that Install and ReSetup share.
+  void installFiles(const QString& sourceFolder, const QString& target, bool reSetup);
 };
+
+// The "drive root" of a folder, ending in "/": the home folder for folders
+// inside it, else the mount point that holds it.
+QString DriveRoot(const QString& folder);
 
 // The start-up: titles, default target folder, file table, backdrop, mode
 // choice, first screen. Returns when the first screen's modal run ends.
