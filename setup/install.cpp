@@ -9,8 +9,11 @@
 #include "platform/desktop_file_type.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "setup/toolkit/setup_kit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -37,6 +40,20 @@ struct Placed {
 QString withoutSlash(QString folder) {
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   return folder;
+}
+
+// The program icon as the icon of the .pbd file type, in the user's icon
+// theme under the name the desktop derives from the type.
+void installFileTypeIcon() {
+  QFile icon(kProgramIcon);
+  if (!icon.open(QIODevice::ReadOnly)) return;
+  const QByteArray png = icon.readAll();
+  const std::uint32_t size = pngWidth(png.constData(), std::size_t(png.size()));
+  if (size == 0 || desktop::dataHome().isEmpty()) return;
+  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes").arg(desktop::dataHome()).arg(size);
+  QString type = desktop::kPbdMimeType;
+  type.replace(QLatin1Char('/'), QLatin1Char('-'));
+  if (QDir().mkpath(folder)) textfile::writeFileBytes(folder + QLatin1Char('/') + type + QStringLiteral(".png"), png);
 }
 
 bool sameFolder(const QString& a, const QString& b) {
@@ -195,6 +212,7 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
     SetRegString(registry, reg::HKEY_CLASSES_ROOT, QStringLiteral(".pbd"), QString(), QStringLiteral("Pelbrook"));
     // So that opening a .pbd file on the desktop starts the installed program.
     desktop::registerPbdFileType(target + QStringLiteral("/pb32.exe"));
+    installFileTypeIcon();
   }
 
   msg(ws, (reSetup ? QStringLiteral("正常に再ｾｯﾄｱｯﾌﾟ出来ました。\n") : QStringLiteral("正常にｾｯﾄｱｯﾌﾟ出来ました。\n")) +

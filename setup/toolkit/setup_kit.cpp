@@ -81,10 +81,8 @@ bool installIcon() {
   QFile icon(QStringLiteral(":/pelbrook32/icon.png"));
   if (!icon.open(QIODevice::ReadOnly)) return false;
   const QByteArray png = icon.readAll();
-  // The width of the picture, from the PNG header: the theme folder's size.
-  if (png.size() < 24) return false;
-  const auto byte = [&](int i) { return std::uint32_t(static_cast<unsigned char>(png[i])); };
-  const std::uint32_t size = byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19);
+  const std::uint32_t size = pngWidth(png.constData(), std::size_t(png.size()));
+  if (size == 0) return false;
   const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/apps/").arg(desktop::dataHome()).arg(size);
   return writeFile(folder + QLatin1String(kSetupKitIconName) + QStringLiteral(".png"), png);
 }
