@@ -6,17 +6,20 @@
 #include "platform/registry.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(setup::kProgramIcon));
   reg::RegistryStore registry;
   qtface::QtWindowSystem ws;
   QStringList parts;
   for (int i = 1; i < argc; ++i) parts << QString::fromLocal8Bit(argv[i]);
   setup::SetupProgram program(ws, registry, QCoreApplication::applicationFilePath(), parts.join(QLatin1Char(' ')));
   setup::Main(program);
-  if (!program.mainForm().isLoaded()) return 0;
-  return app.exec();
+  // Main returns when the last screen has gone: with no screen left the
+  // installer ends, the backdrop too.
+  program.mainForm().unload();
+  return 0;
 }

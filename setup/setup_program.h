@@ -35,6 +35,13 @@ inline const QString kUninstallName = QStringLiteral("PB");
 // The installer's two mode captions of SetUpForm.InstallCommand.
 inline const QString kInstallCaption = QStringLiteral("ｲﾝｽﾄｰﾙ");
 inline const QString kUninstallCaption = QStringLiteral("ｱﾝｲﾝｽﾄｰﾙ");
+// The welcome screen's picture and the program's icon, resources of both programs.
+inline const QString kWelcomePicture = QStringLiteral(":/pb32/welcome.png");
+inline const QString kProgramIcon = QStringLiteral(":/pb32/icon/pelbrook32.png");
+// The screens are given by their client areas; a window's size is the
+// frame's: two borders of 45 twips and a caption of 270.
+constexpr double kFrameWidth = 90;
+constexpr double kFrameHeight = 360;
 
 class SetupProgram {
  public:
@@ -111,6 +118,10 @@ class SetupProgram {
 // The "drive root" of a folder, ending in "/": the home folder for folders
 // inside it, else the mount point that holds it.
 QString DriveRoot(const QString& folder);
+
+// The quit question of the welcome and set-up screens: OK ends the
+// installer, Cancel leaves everything as it was.
+void QuitConfirm(SetupProgram& program);
 
 // The start-up: titles, default target folder, file table, backdrop, mode
 // choice, first screen. Returns when the first screen's modal run ends.
