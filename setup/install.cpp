@@ -31,8 +31,8 @@ int msg(forms::WindowSystem& ws, const QString& text, int style = forms::vbOKOnl
 // A file that this run put into the target folder where none was before.
 struct Placed {
   QString path;
-  // For a keep copy: the distribution file it copies, which must stay in one
-  // of the two folders.
+  // For a copy under the distribution name: the distribution file it copies,
+  // which must stay in one of the two folders.
   QString source;
 };
 
@@ -111,8 +111,8 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
 
   const auto rollback = [&] {
     for (const Placed& f : placed) {
-      // A keep copy whose distribution file is gone from the installer's
-      // folder is now its only copy.
+      // A copy whose distribution file is gone from the installer's folder is
+      // now its only copy.
       if (!f.source.isEmpty() && !FileExists(f.source)) continue;
       DeleteFile(f.path, nullptr);
     }
@@ -159,11 +159,13 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
   for (int i = 0; i < FileCount; ++i) {
     CopiedFlag[i] = 0;
     if (!FileExists(paths::findNoCase(folder, SourceName[i])) || InstallName[i] != SourceName[i]) {
+      const QString from = paths::findNoCase(source, SourceName[i]);
       const QString to = paths::findNoCase(folder, InstallName[i]);
       const bool existed = QFileInfo::exists(to);
       FileError e;
-      if (CopyFile(paths::findNoCase(source, SourceName[i]), to, &e)) {
-        if (!existed) placed.push_back({to, QString()});
+      if (CopyFile(from, to, &e)) {
+        // Under its distribution name the copy is also the keep copy.
+        if (!existed) placed.push_back({to, InstallName[i] == SourceName[i] ? from : QString()});
       } else {
         remember(e);
       }

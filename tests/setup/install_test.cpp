@@ -9,6 +9,11 @@
 
 #include <QDirIterator>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace install_testing;
 
 namespace {
@@ -27,6 +32,29 @@ const QStringList kInstalledFiles{"Access.url", "Number.dl_", "Number.dll", "pb3
 const std::vector<std::pair<QString, QString>> kInstalledFrom{
     {"pb32.exe", "pb32.ex_"},     {"pb32.hlp", "pb32.hl_"},     {"pb32.pbd", "pb32.pb_"}, {"pb32.cnt", "pb32.cn_"},
     {"readme.txt", "readme.txt"}, {"Number.dll", "Number.dl_"}, {"Access.url", "Access.url"}};
+
+// Makes a file impossible to delete, even for root, for the life of the
+// object (the immutable flag of the file system); ok() false where the file
+// system has no such flag.
+class Undeletable {
+ public:
+  explicit Undeletable(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY)) {
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
+      int flags = flags_ | FS_IMMUTABLE_FL;
+      ok_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ~Undeletable() {
+    if (ok_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  int fd_ = -1;
+  int flags_ = 0;
+  bool ok_ = false;
+};
 
 }  // namespace
 
@@ -374,4 +402,29 @@ TEST_F(InstallTest, InstallIntoAFolderNamedWithMinusUIsUninstalledFromThatFolder
   start().Uninstall();
   EXPECT_EQ(prompts(), QStringList{kUninstallDone});
   EXPECT_FALSE(QFileInfo::exists(odd));
+}
+
+// The move deletes the distribution files once every copy stands; when one
+// of them cannot be deleted, the rollback must not delete the keep copies of
+// those already gone from the installer's folder.
+TEST_F(InstallTest, MoveFailingHalfWayLeavesEveryDistributionFileInOneOfTheFolders) {
+  writeDistribution();
+  ws.answerMsgBox(forms::vbOK);
+  {
+    Undeletable stuck(installerDir() + "pb32.cn_");
+    if (!stuck.ok()) GTEST_SKIP() << "the file system cannot make a file undeletable";
+    start().Install();
+  }
+  EXPECT_EQ(prompts(), QStringList{"ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。\n上のｴﾗｰが発生したため終了します。3"});
+  for (const QString& name : kDistNames) {
+    const bool inInstaller = QFileInfo::exists(installerDir() + name);
+    const bool inTarget = QFileInfo::exists(target() + "/" + name);
+    EXPECT_TRUE(inInstaller || inTarget) << name.toStdString();
+    EXPECT_EQ(bytes(inInstaller ? installerDir() + name : target() + "/" + name), distContent(name));
+  }
+  EXPECT_TRUE(QFileInfo::exists(installerDir() + "pb32.cn_"));
+  // The installed programs and files are taken back.
+  for (const char* name : {"pb32.exe", "pb32.hlp", "pb32.pbd", "pb32.cnt", "Number.dll"})
+    EXPECT_FALSE(QFileInfo::exists(target() + "/" + QString::fromLatin1(name))) << name;
+  EXPECT_FALSE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
 }
