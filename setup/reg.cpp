@@ -4,6 +4,7 @@
 #include "setup/setup_program.h"
 
 #include "platform/desktop_file_type.h"
+#include "platform/forms/file_controls.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -20,19 +21,8 @@ QString SetupProgram::GetWindowsDir() {
   return dir;
 }
 
-QString DriveRoot(const QString& folder) {
-  const QString home = QDir::homePath();
-  const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-  if (!home.isEmpty() && home != QStringLiteral("/") && (path == home || path.startsWith(home + QLatin1Char('/'))))
-    return home + QLatin1Char('/');
-  // The mount point of the nearest folder that exists on the way.
-  QString existing = path;
-  while (!QFileInfo(existing).exists() && existing != QStringLiteral("/"))
-    existing = QFileInfo(existing).path();
-  QString root = QStorageInfo(existing).rootPath();
-  if (root.isEmpty()) root = QStringLiteral("/");
-  return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-}
+// The drive list's own rule, so that the default target and the drive list agree.
+QString DriveRoot(const QString& folder) { return forms::driveOf(folder); }
 
 QString SetupProgram::DefaultTargetFolder() { return DriveRoot(GetWindowsDir()) + QStringLiteral("Program Files/PB"); }
 

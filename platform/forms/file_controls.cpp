@@ -13,7 +13,8 @@ using paths::withSlash;
 QString driveOf(const QString& path) {
   const QString clean = QDir::cleanPath(QDir(path).absolutePath());
   const QString home = QDir::cleanPath(QDir::homePath());
-  if (clean == home || clean.startsWith(withSlash(home))) return withSlash(home);
+  // A home folder at the root would swallow every volume.
+  if (home != QStringLiteral("/") && (clean == home || clean.startsWith(withSlash(home)))) return withSlash(home);
   // A folder still to be made lies on the volume of the nearest one that exists.
   QString existing = clean;
   while (!QFileInfo(existing).isDir() && existing != QStringLiteral("/")) existing = QFileInfo(existing).path();
