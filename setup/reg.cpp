@@ -7,10 +7,6 @@
 #include "platform/forms/file_controls.h"
 #include "platform/text_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStorageInfo>
-
 namespace setup {
 
 QString SetupProgram::GetWindowsDir() {
