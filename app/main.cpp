@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 
@@ -36,6 +37,7 @@ QString arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pb32/icon/pelbrook32.png")));
   reg::RegistryStore registry;
   qtface::QtWindowSystem ws;
   if (qEnvironmentVariableIsSet("PB32_REPORT_SHOWN"))

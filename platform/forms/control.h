@@ -59,6 +59,10 @@ enum class ControlKind {
   ComboBox,
   Menu,
   Timer,
+  // The folder and picture controls of platform/forms/file_controls.h.
+  DriveListBox,
+  DirListBox,
+  Image,
 };
 
 // What changed, so an observer can update only that.

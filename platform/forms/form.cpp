@@ -49,12 +49,16 @@ void Form::show() {
 
 void Form::showModal() {
   load();
-  if (modal_) return;
+  if (modal_ && visible_) return;
+  // A window hidden from inside its own modal run (a wizard's screen that
+  // hands over to the next one, which hands back) runs modally again, nested
+  // in the first run; the first run ends once the nested one has.
+  const bool outer = modal_;
   visible_ = true;
   modal_ = true;
   notifyForm(Property::Visible);
   ws_.runModal(*this);
-  modal_ = false;
+  modal_ = outer && loaded_;
 }
 
 void Form::hide() {

@@ -94,6 +94,7 @@ class Form {
   void load();
   void show();
   // Shows the window modally: returns when it has been hidden or unloaded.
+  // Shown again while hidden inside its own modal run, it runs nested.
   void showModal();
   void hide();
   // Asks Form_QueryUnload and Form_Unload; returns false when one cancelled.

@@ -381,6 +381,9 @@ std::unique_ptr<ControlFace> makeControlFace(FormFace& owner, forms::Control& c)
     case K::ComboBox: return std::make_unique<ComboBoxFace>(owner, static_cast<forms::ComboBox&>(c));
     case K::Menu: return std::make_unique<MenuFace>(owner, static_cast<forms::Menu&>(c));
     case K::Timer: return std::make_unique<TimerFace>(owner, static_cast<forms::Timer&>(c));
+    case K::DriveListBox: return makeDriveListFace(owner, static_cast<forms::DriveListBox&>(c));
+    case K::DirListBox: return makeDirListFace(owner, static_cast<forms::DirListBox&>(c));
+    case K::Image: return makeImageFace(owner, static_cast<forms::Image&>(c));
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 // the form's FaceContext, which is marked dead at the unload and deleted later
 // by the event loop, and nothing touches a model once it is dead.
 
+#include "platform/forms/file_controls.h"
 #include "platform/forms/form.h"
 #include "platform/qt/qt_colors.h"
 
@@ -161,6 +162,10 @@ std::unique_ptr<ControlFace> makeControlFace(FormFace& owner, forms::Control& c)
 std::unique_ptr<ControlFace> makeTextBoxFace(FormFace& owner, forms::TextBox& c);
 std::unique_ptr<ControlFace> makeShapeFace(FormFace& owner, forms::Shape& c);
 std::unique_ptr<ControlFace> makeLineFace(FormFace& owner, forms::Line& c);
+// The folder controls and the picture (file_control_faces.cpp).
+std::unique_ptr<ControlFace> makeDriveListFace(FormFace& owner, forms::DriveListBox& c);
+std::unique_ptr<ControlFace> makeDirListFace(FormFace& owner, forms::DirListBox& c);
+std::unique_ptr<ControlFace> makeImageFace(FormFace& owner, forms::Image& c);
 
 template <class Sender, class Signal, class F>
 void ControlFace::onSignal(Sender* sender, Signal signal, F f) {

@@ -7,9 +7,11 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace qtface {
@@ -93,7 +95,7 @@ void FormRenderer::formLoaded(forms::Form& form) {
   FormFace& face = *ctx->face;
   createWindow(face);
   for (auto& c : form.controls()) createControl(face, *c);
-  if (form.kind() == forms::FormKind::MdiParent) buildMenuBar(face);
+  buildMenuBar(face);
   applyCaption(face);
   applyGeometry(face);
   if (form.isVisible()) applyVisible(face);
@@ -137,7 +139,7 @@ void FormRenderer::controlCreated(forms::Control& c) {
   FormFace* face = faceOf(c.form());
   if (!face) return;
   createControl(*face, c);
-  if (c.kind() == forms::ControlKind::Menu && face->form.kind() == forms::FormKind::MdiParent) buildMenuBar(*face);
+  if (c.kind() == forms::ControlKind::Menu) buildMenuBar(*face);
 }
 
 void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
@@ -207,6 +209,18 @@ void FormRenderer::createDialog(FormFace& face) {
   auto* d = new FormDialog(nullptr, flags);
   face.window = d;
   face.client = d;
+  // A dialog with menu items has a menu bar above the area of its controls.
+  for (auto& c : face.form.controls()) {
+    if (c->kind() != forms::ControlKind::Menu || c->container()) continue;
+    auto* layout = new QVBoxLayout(d);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(new QMenuBar(d));
+    auto* client = new QWidget(d);
+    layout->addWidget(client, 1);
+    face.client = client;
+    break;
+  }
 }
 
 void FormRenderer::hookWindow(FormFace& face) {

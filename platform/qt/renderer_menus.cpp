@@ -4,6 +4,7 @@
 #include "platform/qt/form_renderer.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,9 +39,15 @@ void MenuFace::apply(forms::Property p) {
 }
 
 void FormRenderer::buildMenuBar(FormFace& face) {
-  auto* main = qobject_cast<QMainWindow*>(face.window.data());
+  // The main window's menu bar, or the one that a dialog with menu items got.
+  QWidget* main = face.window.data();
   if (!main) return;
-  QMenuBar* bar = main->menuBar();
+  QMenuBar* bar = nullptr;
+  if (auto* mw = qobject_cast<QMainWindow*>(main))
+    bar = mw->menuBar();
+  else if (qobject_cast<QDialog*>(main))
+    bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar) return;
   bar->clear();
   // The old actions may be running a handler right now: they go later.
   if (face.menuHolder) face.menuHolder->deleteLater();

@@ -53,7 +53,8 @@ int TestWindowSystem::msgBox(const QString& prompt, int style, const QString& ti
   return a;
 }
 
-QString TestWindowSystem::inputBox(const QString& prompt, const QString&, const QString&) {
+QString TestWindowSystem::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  inputBoxes.push_back({prompt, title, defaultText});
   if (inputAnswers_.empty()) {
     unexpected << QStringLiteral("input box: ") + prompt;
     return QString();

@@ -55,6 +55,11 @@ class TestWindowSystem : public WindowSystem {
     int style = 0;
     QString title;
   };
+  struct InputBoxCall {
+    QString prompt;
+    QString title;
+    QString defaultText;
+  };
   struct HelpCall {
     QString file;
     int command = 0;
@@ -77,6 +82,7 @@ class TestWindowSystem : public WindowSystem {
 
   // What happened.
   std::vector<MsgBoxCall> messages;
+  std::vector<InputBoxCall> inputBoxes;
   QStringList modalShown;
   QStringList urls;
   std::vector<HelpCall> helpCalls;

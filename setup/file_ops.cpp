@@ -1,0 +1,134 @@
+#include "setup/file_ops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace setup {
+
+namespace {
+
+bool fail(FileError* error, int errnoValue, const QString& path) {
+  if (error) *error = fileErrorFor(errnoValue, path);
+  return false;
+}
+
+// Writes all of n bytes, through short writes and interruptions.
+bool writeAll(int fd, const char* data, ssize_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, size_t(n));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += w;
+    n -= w;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileError fileErrorFor(int e, const QString& path) {
+  switch (e) {
+    case ENOENT:
+      if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
+      return {1, QStringLiteral("ﾌｧｲﾙが見つかりません。")};
+    case ENOTDIR:
+      return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return {3, QStringLiteral("ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。")};
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return {4, QStringLiteral("ﾃﾞｨｽｸの空き容量が足りません。")};
+    case EEXIST:
+      return {5, QStringLiteral("同じ名前のﾌｧｲﾙまたはﾌｫﾙﾀﾞが既にあります。")};
+    case ENOTEMPTY:
+      return {6, QStringLiteral("ﾌｫﾙﾀﾞが空ではありません。")};
+    case EINVAL:
+    case ENAMETOOLONG:
+    case EISDIR:
+      return {7, QStringLiteral("ﾌｧｲﾙ名またはﾌｫﾙﾀﾞ名が正しくありません。")};
+    default:
+      return {8, QStringLiteral("ﾌｧｲﾙの読み書き中にｴﾗｰが発生しました。")};
+  }
+}
+
+bool FolderHasFiles(const QString& folder) {
+  return !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
+
+bool FileExists(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isDir();
+}
+
+bool CopyFile(const QString& from, const QString& to, FileError* error) {
+  const QByteArray src = QFile::encodeName(from);
+  const QByteArray dst = QFile::encodeName(to);
+  const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return fail(error, errno, from);
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(in);
+    return fail(error, e, from);
+  }
+  QByteArray temp = QFile::encodeName(QFileInfo(to).absolutePath() + QStringLiteral("/.SetUp_Pb.XXXXXX"));
+  const int out = ::mkstemp(temp.data());
+  if (out < 0) {
+    const int e = errno;
+    ::close(in);
+    return fail(error, e, to);
+  }
+  int e = 0;
+  if (::fchmod(out, st.st_mode & 0777) != 0) e = errno;
+  char buffer[65536];
+  while (e == 0) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) e = errno;
+    if (n <= 0) break;
+    if (!writeAll(out, buffer, n)) e = errno;
+  }
+  if (e == 0 && ::fsync(out) != 0) e = errno;
+  if (::close(out) != 0 && e == 0) e = errno;
+  ::close(in);
+  if (e == 0 && ::rename(temp.constData(), dst.constData()) != 0) e = errno;
+  if (e != 0) {
+    ::unlink(temp.constData());
+    return fail(error, e, to);
+  }
+  return true;
+}
+
+bool DeleteFile(const QString& path, FileError* error) {
+  const QFileInfo info(path);
+  if (info.isDir() && !info.isSymLink()) return fail(error, EISDIR, path);
+  if (::unlink(QFile::encodeName(path).constData()) != 0) return fail(error, errno, path);
+  return true;
+}
+
+bool MakeFolder(const QString& path, FileError* error) {
+  if (path.isEmpty()) return fail(error, ENOENT, path);
+  if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) return fail(error, errno, path);
+  return true;
+}
+
+bool RemoveFolder(const QString& path, FileError* error) {
+  if (::rmdir(QFile::encodeName(path).constData()) != 0) {
+    // Some systems answer EEXIST for a folder that is not empty.
+    return fail(error, errno == EEXIST ? ENOTEMPTY : errno, path);
+  }
+  return true;
+}
+
+}  // namespace setup

@@ -1,0 +1,41 @@
+#pragma once
+// The welcome screen of an installation: the picture, the product name, the
+// notice and the buttons on to the set-up screen or out of the installer.
+
+#include "setup/setup_program.h"
+#include "platform/forms/file_controls.h"
+#include "platform/forms/form.h"
+
+namespace setup {
+
+class WelcomeForm : public forms::Form {
+ public:
+  explicit WelcomeForm(SetupProgram& program)
+      : forms::Form(program.ws, QStringLiteral("WelcomeForm"), forms::FormKind::Dialog), p(program) {}
+
+  forms::ControlRef<forms::Image> Image1{this, QStringLiteral("Image1")};
+  forms::ControlRef<forms::Label> Label1{this, QStringLiteral("Label1")};
+  forms::ControlRef<forms::Label> LabelSoftName{this, QStringLiteral("LabelSoftName")};
+  forms::ControlRef<forms::Label> MassegeLabel{this, QStringLiteral("MassegeLabel")};
+  forms::ControlRef<forms::CommandButton> NextCommand{this, QStringLiteral("NextCommand")};
+  forms::ControlRef<forms::CommandButton> CanCommand{this, QStringLiteral("CanCommand")};
+  // The separator above the buttons: 0 grey, 1 white below it.
+  forms::ControlArray<forms::Line> Line{this, QStringLiteral("Line")};
+
+  void Form_Load() override;
+  void NextCommand_Click();
+  void CanCommand_Click();
+  // The close box asks the quit question, as "ｷｬﾝｾﾙ" does.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+  // The notice of the welcome screen.
+  static QString Notice();
+
+ protected:
+  void design() override;
+
+ private:
+  SetupProgram& p;
+};
+
+}  // namespace setup
