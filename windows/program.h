@@ -45,6 +45,7 @@ class TuikaForm;
 class SaitenForm;
 class VersionForm;
 class DoYouForm;
+class ReportMenus;
 
 inline const QString kAppName = QStringLiteral("Pelbrook32");
 // The maker's home page: the first web item of the menus, the version window
@@ -96,6 +97,8 @@ class Program {
   virtual SaitenForm& saitenForm() = 0;
   virtual VersionForm& versionForm() = 0;
   virtual DoYouForm& doYouForm() = 0;
+  // The File menu's printed and text-file reports.
+  virtual ReportMenus& reports() = 0;
 
   // The nine always-open child windows, in their fixed order: AppearanceForm,
   // DoReForm, OptionForm, PastForm, UseDataForm, AverageForm, DoReNumberForm,

@@ -26,8 +26,13 @@ void RecordingPrinter::EndDoc() {
   items.push_back({QStringLiteral("EndDoc"), QString(), font});
   CurrentX = CurrentY = 0;
 }
+void RecordingPrinter::KillDoc() {
+  items.push_back({QStringLiteral("KillDoc"), QString(), font});
+  CurrentX = CurrentY = 0;
+}
 QString RecordingPrinter::errorText() const {
-  return failing ? QStringLiteral("プリンタが見つかりません。") : QString();
+  if (failing) return QStringLiteral("プリンタが見つかりません。");
+  return ok() ? QString() : QStringLiteral("印刷中にプリンタでエラーが起きました。");
 }
 QStringList RecordingPrinter::printedTexts() const {
   QStringList out;

@@ -18,12 +18,12 @@
 
 namespace forms {
 
-// A printer that keeps what was printed: one entry per Print, Box, NewPage and
-// EndDoc, with the font and position at that moment.
+// A printer that keeps what was printed: one entry per Print, Box, NewPage,
+// EndDoc and KillDoc, with the font and position at that moment.
 class RecordingPrinter : public Printer {
  public:
   struct Item {
-    QString op;  // "Print", "Box", "NewPage", "EndDoc"
+    QString op;  // "Print", "Box", "NewPage", "EndDoc", "KillDoc"
     QString text;
     Font font;
     double x = 0, y = 0, x2 = 0, y2 = 0;
@@ -34,6 +34,9 @@ class RecordingPrinter : public Printer {
   // Makes the device fail as a missing printer would.
   bool failing = false;
 
+  // Makes the device fail once it holds this many items, as a job that breaks
+  // off part of the way would (-1: never).
+  int failAfterItems = -1;
   double ScaleWidth() const override { return 11906.0 / 2.0; }
   double ScaleHeight() const override { return 16838.0 / 2.0; }
   double TextWidth(const QString& text) const override;
@@ -42,7 +45,10 @@ class RecordingPrinter : public Printer {
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
   void NewPage() override;
   void EndDoc() override;
-  bool ok() const override { return !failing; }
+  void KillDoc() override;
+  bool ok() const override {
+    return !failing && (failAfterItems < 0 || int(items.size()) < failAfterItems);
+  }
   QString errorText() const override;
   // The texts printed since the last EndDoc or since the start.
   QStringList printedTexts() const;
