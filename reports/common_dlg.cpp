@@ -31,14 +31,14 @@ std::int32_t fromKitColor(forms::Color c) {
   return std::int32_t(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
 }
 
-// The stored filter list as pairs of description and patterns. The list ends
-// at an empty description, as a NUL-separated list does; a description
-// without patterns after it is no filter.
+// The stored filter list as pairs of description and patterns. As in any
+// NUL-separated list, the first empty text ends it; a description without
+// patterns after it is no filter.
 std::vector<forms::FileFilter> filterPairs(const QString& stored) {
   std::vector<forms::FileFilter> out;
   const QStringList parts = stored.split(kNul);
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    if (parts[i].isEmpty()) break;
+    if (parts[i].isEmpty() || parts[i + 1].isEmpty()) break;
     out.push_back({parts[i], parts[i + 1]});
   }
   return out;
