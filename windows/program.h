@@ -10,7 +10,9 @@
 //   prediction arithmetic, the binding to Number.dll. No window code.
 // - windows: every window of pb32.exe and the procedures that read and write
 //   them. Windows reach each other through this object.
-// - app: Pb32Program, which creates the windows, and main.
+// - reports: the File menu's printed and text-file reports and the common
+//   dialogs; MainForm reaches them through ReportMenus (reports() below).
+// - app: Pb32Program, which creates the windows and the reports, and main.
 //
 // A request flows from a handler of one window (a menu item, a button) through
 // the procedures, which read the shared state here and write the controls of
