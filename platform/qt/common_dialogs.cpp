@@ -11,15 +11,20 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace qtface {
 
 namespace {
 
 using forms::FileDialogRecord;
+
 
 // Print dialog flags that have a meaning here.
 enum : unsigned {
@@ -49,10 +54,31 @@ QString qtFilter(const forms::FileFilter& f) {
 QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
 forms::Color fromQColor(const QColor& c) { return forms::rgb(c.red(), c.green(), c.blue()); }
 
+// The file list's column heads in the words of the Japanese system.
+class JapaneseHeads : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char16_t* const heads[] = {u"名前", u"サイズ", u"種類", u"更新日時"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+      return QString::fromUtf16(heads[section]);
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+};
+
 class FileDialog : public QFileDialog {
  public:
   FileDialog(const FileDialogRecord& r, QWidget* parent) : QFileDialog(parent), r_(r) {
     setOption(DontUseNativeDialog);
+    setProxyModel(new JapaneseHeads(this));
+    // Wide enough that the size, type and date columns are not cut.
+    resize(sizeHint().expandedTo(QSize(760, 440)));
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      list->header()->setStretchLastSection(false);
+      list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+      for (int column = 1; column < 4; ++column)
+        list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     const bool save = r.mode == FileDialogRecord::Save;
     setAcceptMode(save ? AcceptSave : AcceptOpen);
     setFileMode(!save && (r.flags & forms::OFN_FILEMUSTEXIST) ? ExistingFile : AnyFile);
@@ -73,6 +99,16 @@ class FileDialog : public QFileDialog {
     QString ext = r.defaultExt;
     while (ext.startsWith(u'.')) ext.remove(0, 1);
     if (!ext.isEmpty()) setDefaultSuffix(ext);
+    // The folder and type labels get their fields as buddies, so that their
+    // access keys work as the file name's does.
+    for (auto [label, field] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+      auto* l = findChild<QLabel*>(QLatin1String(label));
+      auto* f = findChild<QWidget*>(QLatin1String(field));
+      if (l && f) l->setBuddy(f);
+    }
+    setLabelText(LookIn, save ? QStringLiteral("保存する場所(&I):") : QStringLiteral("ファイルの場所(&I):"));
+    setLabelText(FileName, QStringLiteral("ファイル名(&N):"));
+    setLabelText(FileType, QStringLiteral("ファイルの種類(&T):"));
     setLabelText(Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("開く(&O)"));
     setLabelText(Reject, QStringLiteral("キャンセル"));
     if (!(r.flags & forms::OFN_HIDEREADONLY)) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -96,7 +97,7 @@ TEST_F(CommonDialogsTest, TheSaveDialogShowsItsRecordOverItsOwner) {
   forms::FileDialogRecord r = reportSave();
   r.fileName = QStringLiteral("予想.txt");
   QString title, directory, selectedFilter;
-  QStringList filters, files;
+  QStringList filters, files, labelsWithFields;
   bool confirmsOverwrite = true, hidesDetails = false, native = true, readOnlyBox = true;
   QWidget* parent = nullptr;
   QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
@@ -112,9 +113,16 @@ TEST_F(CommonDialogsTest, TheSaveDialogShowsItsRecordOverItsOwner) {
     readOnlyBox = d.findChild<QCheckBox*>(qtface::kReadOnlyCheckName) != nullptr;
     acceptMode = d.acceptMode();
     parent = d.parentWidget();
+    // The access keys of the folder and type fields lead to their fields.
+    for (const char* label : {"lookInLabel", "fileTypeLabel", "fileNameLabel"}) {
+      auto* l = d.findChild<QLabel*>(QLatin1String(label));
+      if (l && l->buddy()) labelsWithFields << l->text();
+    }
     static_cast<QDialog&>(d).accept();
   });
   ASSERT_EQ(ws.fileDialog(r), 1);
+  EXPECT_EQ(labelsWithFields, (QStringList{QStringLiteral("保存する場所(&I):"), QStringLiteral("ファイルの種類(&T):"),
+                                           QStringLiteral("ファイル名(&N):")}));
   EXPECT_EQ(title, QStringLiteral("ﾌｧｲﾙの保存"));
   // Each description with its patterns; only the description is shown.
   // Qt keeps one blank between a description and its patterns.
