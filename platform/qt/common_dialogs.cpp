@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTreeView>
 
 namespace qtface {
@@ -53,6 +55,12 @@ QString qtFilter(const forms::FileFilter& f) {
 
 QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
 forms::Color fromQColor(const QColor& c) { return forms::rgb(c.red(), c.green(), c.blue()); }
+
+// The cancel button in the word the message boxes use.
+void cancelInJapanese(QDialog& dialog) {
+  for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+    if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) b->setText(QStringLiteral("キャンセル"));
+}
 
 // The file list's column heads in the words of the Japanese system.
 class JapaneseHeads : public QIdentityProxyModel {
@@ -170,6 +178,7 @@ int showColorDialog(forms::ColorDialogRecord& r, QWidget* parent) {
   QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QStringLiteral("色の設定"));
+  cancelInJapanese(dialog);
   dialog.setCurrentColor(toQColor(r.flags & CC_RGBINIT ? r.color : forms::colors::Black));
   if (dialog.exec() != QDialog::Accepted) return 0;
   r.color = fromQColor(dialog.currentColor());
@@ -189,6 +198,7 @@ int showFontDialog(forms::FontDialogRecord& r, QWidget* parent) {
   if (r.flags & CF_FIXEDPITCHONLY) dialog.setOption(QFontDialog::MonospacedFonts);
   if (r.flags & CF_SCALABLEONLY) dialog.setOption(QFontDialog::ScalableFonts);
   dialog.setWindowTitle(QStringLiteral("フォント"));
+  cancelInJapanese(dialog);
   if (dialog.exec() != QDialog::Accepted) return 0;
   const QFont f = dialog.selectedFont();
   // The stand-in of a Japanese font chosen again keeps the name it was asked by.
@@ -208,6 +218,9 @@ int showPrintDialog(forms::PrintDialogRecord& r, QWidget* parent) {
   printer.setCollateCopies(r.flags & PD_COLLATE);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("印刷"));
+  cancelInJapanese(dialog);
+  for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+    if (QPushButton* b = box->button(QDialogButtonBox::Ok)) b->setText(QStringLiteral("印刷(&P)"));
   QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintCollateCopies |
                                                      QAbstractPrintDialog::PrintShowPageSize;
   if (!(r.flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
