@@ -169,6 +169,8 @@ void cCommonDlg::ShowFont() {
   r.sizeMin = min_;
   r.sizeMax = max_;
   if (form_->windowSystem().fontDialog(r) == 0) {
+    // The window system reports no extended error: a cancel's is 0.
+    errNumber_ = 0;
     cancelButton_ = true;
     fontBold_ = fontItalic_ = fontStrikethru_ = fontUnderline_ = false;
     fontName_.clear();

@@ -466,10 +466,21 @@ TEST_F(CommonDlgTest, TheFontDialogStartsFromTheFontPropertiesAndGivesTheChoice)
   EXPECT_TRUE(d->FontStrikethru());
   EXPECT_EQ(d->Color(), 0x00FF00);
 
-  // A cancel empties the six font properties and Color; the next choice
-  // clears CancelButton again.
+  // A cancel empties the six font properties and Color and gives ErrNumber
+  // the cancel's 0; the next choice clears CancelButton again. Neither resets
+  // the raw result or ErrNumber as the other dialogs do.
+  d->setMaxFileSize(5);
+  ws.answerFileDialog(QStringLiteral("/tmp/long.txt"));
+  d->ShowOpen();
+  ASSERT_EQ(d->ErrNumber(), 20476);
+  ws.answerFontDialog({QStringLiteral("IPAGothic"), 9});
+  d->ShowFont();
+  EXPECT_EQ(d->ErrNumber(), 20476);
+  EXPECT_EQ(d->rawResult(), 2);
   ws.cancelFontDialog();
   d->ShowFont();
+  EXPECT_EQ(d->ErrNumber(), 0);
+  EXPECT_EQ(d->rawResult(), 2);
   EXPECT_TRUE(d->CancelButton());
   EXPECT_EQ(d->FontName(), QString());
   EXPECT_EQ(d->FontSize(), 0);
