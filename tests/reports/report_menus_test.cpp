@@ -168,7 +168,9 @@ TEST_F(ReportMenusTest, EveryItemResetsThePrinterFontFirst) {
     for (auto& i : printer().items) EXPECT_EQ(i.font.name, QStringLiteral("ＭＳ ゴシック")) << item;
     // The separators print nothing; each report is one document.
     EXPECT_EQ(ops().count(QStringLiteral("EndDoc")), item % 2 == 0 ? 1 : 0) << item;
-    if (item % 2 == 0) EXPECT_EQ(ops().last(), QStringLiteral("EndDoc")) << item;
+    if (item % 2 == 0) {
+      EXPECT_EQ(ops().last(), QStringLiteral("EndDoc")) << item;
+    }
   }
   EXPECT_TRUE(ws().messages.empty());
 }

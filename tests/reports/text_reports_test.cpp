@@ -206,16 +206,23 @@ TEST_F(TextReportsTest, WholeShippedHistoryOfEachGame) {
     ASSERT_EQ(raw.size(), 4 + 7054);
     QStringList lines;
     ASSERT_TRUE(textfile::readLines(out, &lines));
-    EXPECT_EQ(lines.mid(0, 4), QStringList({"", numbers3 ? kTitle3 : kTitle4, "", kHeader}));
+    const QString title = numbers3 ? kTitle3 : kTitle4;
+    const QStringList head{QString(), title, QString(), kHeader};
+    EXPECT_EQ(lines.mid(0, 4), head);
+    const QRegularExpression& row = numbers3 ? row3 : row4;
     int mismatches = 0;
     for (int i = 0; i < 7054 && mismatches < 5; ++i) {
       const QStringList f = dataLines[i].split(QLatin1Char(','));
       const int draw = f[0].toInt();
       // Up to draw 999 the row is as wide as the header; from 1000 one column wider.
       const qsizetype width = raw[4 + i].size() - 1;
-      const auto m = (numbers3 ? row3 : row4).match(lines[4 + i]);
-      const QStringList prizes = numbers3 ? QStringList{f[7], f[8], f[9], f[10], f[11].mid(1)}
-                                          : QStringList{f[2], f[3], f[4], f[5]};
+      const QRegularExpressionMatch m = row.match(lines[4 + i]);
+      // The Mini field's first character is not shown.
+      QStringList prizes;
+      if (numbers3)
+        prizes << f[7] << f[8] << f[9] << f[10] << f[11].mid(1);
+      else
+        prizes << f[2] << f[3] << f[4] << f[5];
       const int widths[] = {7, 6, 7, 6, 5};
       bool same = m.hasMatch() && width == (draw < 1000 ? 73 : 74) && m.captured(1).size() == (draw < 1000 ? 3 : 4) &&
                   m.captured(1).trimmed().toInt() == draw && m.captured(2) == (numbers3 ? f[6] : f[1]);
