@@ -17,6 +17,10 @@ namespace {
 // The Mini prize as the tables show it: the last five of its six characters.
 constexpr DrawField N3MiniShown{75, 5};
 
+// The reports by name, in the messages that say one could not be written.
+const QString kPredictionReport = QStringLiteral("次回の予想結果");
+const QString kPastDataReport = QStringLiteral("過去のﾃﾞｰﾀ");
+
 // The prediction report's frame, 58 columns.
 const QString kFrameRule = QStringLiteral("　－－－－－－－－－－－－－－－－－－－－－－－－－－－－");
 const QString kStraightTitle =
@@ -106,7 +110,7 @@ bool WritePastDataTable(Program& p, const QString& path) {
   QStringList lines{QString(), PastDataTitle(p), QString(), kPastDataHeader};
   lines.reserve(4 + range->count());
   for (std::int32_t r = range->first - 1; r <= range->last - 1; ++r) lines << PastDataRow(p, r);
-  return writeReport(p, path, lines, QStringLiteral("過去のﾃﾞｰﾀ"));
+  return writeReport(p, path, lines, kPastDataReport);
 }
 
 bool WritePredictionReport(Program& p, const QString& path) {
@@ -132,7 +136,7 @@ bool WritePredictionReport(Program& p, const QString& path) {
     appendCandidateRows(p, lines);
     lines << kFrameBlank << kFrameRule;
   }
-  return writeReport(p, path, lines, QStringLiteral("次回の予想結果"));
+  return writeReport(p, path, lines, kPredictionReport);
 }
 
 void FileMenuReports::HFS_Click(int Index) {
@@ -146,7 +150,16 @@ void FileMenuReports::HFS_Click(int Index) {
   dlg.setFlags(0x280804);
   dlg.setInitDir(p.AppDir);
   dlg.ShowSave();
-  if (dlg.CancelButton() || dlg.FileName().isEmpty()) return;
+  if (dlg.CancelButton()) return;
+  const QString& report = Index == 0 ? kPredictionReport : kPastDataReport;
+  if (dlg.FileName().isEmpty()) {
+    // A chosen path that the file-name buffer cannot hold is refused by the
+    // dialog; the player hears why instead of nothing.
+    if (dlg.ErrNumber() != 0 && (Index == 0 || Index == 2))
+      p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + dlg.ErrDescription(),
+                  forms::vbExclamation);
+    return;
+  }
   const QString path = dlg.FileName();
   switch (Index) {
     case 0:

@@ -8,6 +8,7 @@
 #include "windows/report_menus.h"
 #include "support/prediction_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -146,6 +147,35 @@ TEST_F(ReportMenusTest, AnItemThatIsNoReportWritesNothingAfterTheDialog) {
   p().reports().HFS_Click(1);
   EXPECT_EQ(ws().fileDialogs.size(), 1u);
   EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(ReportMenusTest, ChosenPathTheDialogCannotHoldIsToldAndWritesNothing) {
+  // The file-name buffer holds 254 bytes of Shift-JIS and its closing NUL.
+  const QString longName = h.dir() + QString(300 - h.dir().size(), QLatin1Char('a')) + QStringLiteral(".txt");
+  const QString foreign = h.dir() + QStringLiteral("r\u00e9sum\u00e9.txt");  // no such letters in the code page
+  const struct {
+    int item;
+    QString path;
+    const char16_t* report;
+    const char16_t* reason;
+  } cases[] = {
+      {2, longName, u"過去のﾃﾞｰﾀ", u"メンバ lpstrFile が指すバッファが小さすぎます。"},
+      {0, longName, u"次回の予想結果", u"メンバ lpstrFile が指すバッファが小さすぎます。"},
+      {2, foreign, u"過去のﾃﾞｰﾀ", u"ファイル名が無効です。"},
+  };
+  for (const auto& c : cases) {
+    ws().answerFileDialog(c.path);
+    ws().answerMsgBox(forms::vbOK);
+    main().HFS(c.item).click();
+    ASSERT_FALSE(ws().messages.empty());
+    EXPECT_EQ(ws().messages.back().prompt, QString::fromUtf16(c.report) + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") +
+                                               QString::fromUtf16(c.reason));
+    EXPECT_EQ(ws().messages.back().style, forms::vbExclamation);
+    EXPECT_FALSE(QFile::exists(c.path));
+  }
+  EXPECT_EQ(ws().messages.size(), 3u);
+  // Nothing was written anywhere in the folder either.
+  EXPECT_EQ(QDir(h.dir()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
 }
 
 // ---- 印刷
