@@ -93,7 +93,7 @@ struct FontDialogRecord {
   int weight = 400;     // out: 400 regular, 700 bold
   Color color = colors::Black;  // in and out
   unsigned flags = 0;
-  int sizeMin = 0;      // smallest and largest size offered; 0 for no limit
+  int sizeMin = 0;      // smallest and largest size, kept to with flag 0x2000
   int sizeMax = 0;
 };
 

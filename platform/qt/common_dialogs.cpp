@@ -42,6 +42,7 @@ enum : unsigned {
 // Colour dialog: start from the given colour.
 constexpr unsigned CC_RGBINIT = 0x1;
 // Font dialog: only fixed-pitch or only scalable fonts.
+constexpr unsigned CF_LIMITSIZE = 0x2000;
 constexpr unsigned CF_FIXEDPITCHONLY = 0x4000;
 constexpr unsigned CF_SCALABLEONLY = 0x20000;
 
@@ -156,6 +157,31 @@ class FileDialog : public QFileDialog {
   const FileDialogRecord& r_;
 };
 
+// With CF_LIMITSIZE, a size outside the record's smallest and largest is
+// refused and the dialog stays open.
+class FontDialog : public QFontDialog {
+ public:
+  FontDialog(const QFont& initial, QWidget* parent, const forms::FontDialogRecord& r)
+      : QFontDialog(initial, parent),
+        limited_((r.flags & CF_LIMITSIZE) && r.sizeMin <= r.sizeMax),
+        min_(r.sizeMin),
+        max_(r.sizeMax) {}
+
+  void accept() override {
+    const double size = currentFont().pointSizeF();
+    if (limited_ && (size < min_ || size > max_)) {
+      QMessageBox::warning(this, windowTitle(),
+                           QStringLiteral("サイズは %1 から %2 ポイントの間で指定してください。").arg(min_).arg(max_));
+      return;
+    }
+    QFontDialog::accept();
+  }
+
+ private:
+  bool limited_;
+  int min_, max_;
+};
+
 }  // namespace
 
 int showFileDialog(forms::FileDialogRecord& r, QWidget* parent) {
@@ -193,7 +219,7 @@ int showFontDialog(forms::FontDialogRecord& r, QWidget* parent) {
   initial.setItalic(r.font.italic);
   initial.setUnderline(r.font.underline);
   initial.setStrikeOut(r.font.strikethrough);
-  QFontDialog dialog(initial, parent);
+  FontDialog dialog(initial, parent, r);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   if (r.flags & CF_FIXEDPITCHONLY) dialog.setOption(QFontDialog::MonospacedFonts);
   if (r.flags & CF_SCALABLEONLY) dialog.setOption(QFontDialog::ScalableFonts);

@@ -343,6 +343,42 @@ TEST_F(CommonDialogsTest, TheFontDialogStartsFromTheRecordsFont) {
   EXPECT_EQ(ws.fontDialog(r), 0);
 }
 
+TEST_F(CommonDialogsTest, TheFontDialogKeepsToTheSizeLimitsWhenAsked) {
+  struct Case {
+    unsigned flags;
+    double size;
+    bool refused;
+  };
+  const Case cases[] = {
+      {0x2000, 20, true},  // above the largest
+      {0x2000, 6, true},   // below the smallest
+      {0x2000, 12, false},
+      {0x2000, 8, false},
+      {0x0, 20, false},  // the limits count only with their flag
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    SCOPED_TRACE(c.flags);
+    forms::FontDialogRecord r;
+    r.owner = &form;
+    r.font = {QStringLiteral("DejaVu Sans"), c.size};
+    r.flags = c.flags;
+    r.sizeMin = 8;
+    r.sizeMax = 12;
+    QString warning;
+    bool stillOpen = false;
+    whenShown<QFontDialog>([&](QFontDialog& d) {
+      if (c.refused) answerNextBox(&warning);
+      d.accept();
+      stillOpen = d.isVisible();
+      if (stillOpen) d.reject();
+    });
+    EXPECT_EQ(ws.fontDialog(r), c.refused ? 0 : 1);
+    EXPECT_EQ(stillOpen, c.refused);
+    EXPECT_EQ(warning, c.refused ? QStringLiteral("サイズは 8 から 12 ポイントの間で指定してください。") : QString());
+  }
+}
+
 TEST_F(CommonDialogsTest, ThePrintDialogOffersThePageRange) {
   forms::PrintDialogRecord r;
   r.owner = &form;
