@@ -1,5 +1,6 @@
 #include "app/pb32_program.h"
 
+#include "reports/file_menu_reports.h"
 #include "windows/appearance_form.h"
 #include "windows/average_form.h"
 #include "windows/do_re_form.h"
@@ -47,3 +48,4 @@ TuikaForm& Pb32Program::tuikaForm() { return created(tuikaForm_, *this); }
 SaitenForm& Pb32Program::saitenForm() { return created(saitenForm_, *this); }
 VersionForm& Pb32Program::versionForm() { return created(versionForm_, *this); }
 DoYouForm& Pb32Program::doYouForm() { return created(doYouForm_, *this); }
+ReportMenus& Pb32Program::reports() { return created(reports_, *this); }

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace reports {
+class FileMenuReports;
+}
+
 class Pb32Program final : public Program {
  public:
   Pb32Program(forms::WindowSystem& ws, reg::RegistryStore& registry, QString programPath, QString arguments);
@@ -25,6 +29,7 @@ class Pb32Program final : public Program {
   SaitenForm& saitenForm() override;
   VersionForm& versionForm() override;
   DoYouForm& doYouForm() override;
+  ReportMenus& reports() override;
 
  private:
   std::unique_ptr<MainForm> mainForm_;
@@ -41,4 +46,5 @@ class Pb32Program final : public Program {
   std::unique_ptr<SaitenForm> saitenForm_;
   std::unique_ptr<VersionForm> versionForm_;
   std::unique_ptr<DoYouForm> doYouForm_;
+  std::unique_ptr<reports::FileMenuReports> reports_;
 };

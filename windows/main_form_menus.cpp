@@ -3,6 +3,7 @@
 #include "windows/main_form.h"
 #include "windows/tuika_form.h"
 #include "windows/version_form.h"
+#include "windows/report_menus.h"
 #include "platform/forms/window_system.h"
 
 void MainForm::SMF_Click(int Index) {
@@ -19,9 +20,8 @@ void MainForm::SMF_Click(int Index) {
   }
 }
 
-// The printed reports and the text-file reports are added with their own work.
-void MainForm::IMF_Click(int Index) {}
-void MainForm::HFS_Click(int Index) {}
+void MainForm::IMF_Click(int Index) { p.reports().IMF_Click(Index); }
+void MainForm::HFS_Click(int Index) { p.reports().HFS_Click(Index); }
 
 void MainForm::SubMenuOp_Click(int Index) {
   switch (Index) {

@@ -10,7 +10,9 @@
 //   prediction arithmetic, the binding to Number.dll. No window code.
 // - windows: every window of pb32.exe and the procedures that read and write
 //   them. Windows reach each other through this object.
-// - app: Pb32Program, which creates the windows, and main.
+// - reports: the File menu's printed and text-file reports and the common
+//   dialogs; MainForm reaches them through ReportMenus (reports() below).
+// - app: Pb32Program, which creates the windows and the reports, and main.
 //
 // A request flows from a handler of one window (a menu item, a button) through
 // the procedures, which read the shared state here and write the controls of
@@ -45,6 +47,7 @@ class TuikaForm;
 class SaitenForm;
 class VersionForm;
 class DoYouForm;
+class ReportMenus;
 
 inline const QString kAppName = QStringLiteral("Pelbrook32");
 // The maker's home page: the first web item of the menus, the version window
@@ -96,6 +99,8 @@ class Program {
   virtual SaitenForm& saitenForm() = 0;
   virtual VersionForm& versionForm() = 0;
   virtual DoYouForm& doYouForm() = 0;
+  // The File menu's printed and text-file reports.
+  virtual ReportMenus& reports() = 0;
 
   // The nine always-open child windows, in their fixed order: AppearanceForm,
   // DoReForm, OptionForm, PastForm, UseDataForm, AverageForm, DoReNumberForm,

@@ -133,9 +133,11 @@ void UseDataForm::Text_KeyUp(int, int& KeyCode, int) {
   forms::swallowEnter(KeyCode);
 }
 
-std::optional<DrawRange> UseDataForm::range() {
+std::optional<DrawRange> UseDataForm::range(EmptyRange empty) {
   std::int64_t first = 0, last = 0;
   if (!basic::parseWhole(Text(0).text(), &first) || !basic::parseWhole(Text(1).text(), &last)) return std::nullopt;
-  if (first < 1 || first > last || last > p.history.DrawCount()) return std::nullopt;
+  const std::int64_t count = p.history.DrawCount();
+  if (first < 1 || first > count || last < 1 || last > count) return std::nullopt;
+  if (first > last && empty == EmptyRange::Refused) return std::nullopt;
   return DrawRange{std::int32_t(first), std::int32_t(last)};
 }

@@ -9,12 +9,17 @@
 #include <optional>
 
 // A range of record numbers counted from 1, both included, that fits the
-// history: 1 <= first <= last <= DrawCount.
+// history: 1 <= first <= last <= DrawCount. Only a reader that asks for it
+// gets an empty range, a first number past the last (both still in the history).
 struct DrawRange {
   std::int32_t first = 1;
   std::int32_t last = 0;
-  std::int32_t count() const { return last - first + 1; }
+  std::int32_t count() const { return last >= first ? last - first + 1 : 0; }
 };
+
+// Whether a reader takes a first number greater than the last (the past-draw
+// reports list no rows then); every statistic and prediction refuses it.
+enum class EmptyRange { Refused, Allowed };
 
 inline const QString kBadRangeMessage = QStringLiteral("数値が正しくありません｡");
 
@@ -54,8 +59,9 @@ class UseDataForm : public ResidentForm {
   // Numbers 3 when option 0 is selected.
   bool isNumbers3() { return GameOption(true).value(); }
   // The one way every reader takes the range: the two boxes when they hold
-  // whole numbers with 1 <= first <= last <= DrawCount, else nothing.
-  std::optional<DrawRange> range();
+  // whole numbers with 1 <= first <= last <= DrawCount, else nothing. With
+  // EmptyRange::Allowed each need only lie between 1 and DrawCount.
+  std::optional<DrawRange> range(EmptyRange empty = EmptyRange::Refused);
 
  protected:
   void design() override;

@@ -124,6 +124,9 @@ class Form {
   }
   int windowState() const { return windowState_; }
   void setWindowState(int s);
+  // The window's own font (the common dialogs start from it).
+  const Font& font() const { return font_; }
+  void setFont(const Font& f) { font_ = f; }
   // Fixed-size windows cannot be resized by the player.
   bool sizable() const { return sizable_; }
 
@@ -185,6 +188,7 @@ class Form {
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   int windowState_ = vbNormal;
+  Font font_;
   Control* active_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<ControlArrayBase*> arrays_;

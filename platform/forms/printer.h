@@ -36,6 +36,9 @@ class Printer {
   virtual void NewPage() = 0;
   // Ends the document and sends the job.
   virtual void EndDoc() = 0;
+  // Ends the document without sending it: a report that cannot be printed
+  // whole is not printed at all.
+  virtual void KillDoc() = 0;
 
   // False once the device failed; errorText() says why in words for the player.
   virtual bool ok() const = 0;

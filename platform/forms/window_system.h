@@ -12,6 +12,7 @@
 
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace forms {
 
@@ -40,6 +41,71 @@ enum HelpCommand {
   HELP_HELPONHELP = 4,
   HELP_FINDER = 11,
   HELP_PARTIALKEY = 0x105,
+};
+
+// The common dialogs. Each record carries what the caller hands over and,
+// when the player chooses, what comes back; the dialog returns 1 for a
+// choice and 0 for a cancel (or a dialog that could not be shown).
+
+// Flags of the file dialog that have a meaning here.
+enum FileDialogFlag : unsigned {
+  OFN_READONLY = 0x1,
+  OFN_OVERWRITEPROMPT = 0x2,
+  OFN_HIDEREADONLY = 0x4,
+  OFN_PATHMUSTEXIST = 0x800,
+  OFN_FILEMUSTEXIST = 0x1000,
+  OFN_CREATEPROMPT = 0x2000,
+  OFN_EXPLORER = 0x80000,
+  OFN_LONGNAMES = 0x200000,
+};
+
+struct FileFilter {
+  QString description;  // shown as it is, blanks included
+  QString patterns;     // "*.txt" or "*.txt;*.log"
+};
+
+struct FileDialogRecord {
+  enum Mode { Open = 1, Save = 2 };
+  Mode mode = Open;
+  Form* owner = nullptr;
+  std::vector<FileFilter> filters;
+  // 1 selects the first filter; 0 (or beyond the list) the first too.
+  int filterIndex = 0;
+  QString fileName;  // in: the name offered; out: the chosen path
+  int maxFile = 0;   // size of the caller's file-name buffer in bytes
+  QString fileTitle; // out: the chosen name without its folder
+  QString initialDir;
+  QString title;     // the caption; empty gives the dialog's own
+  unsigned flags = 0;
+  QString defaultExt;  // without the dot; empty when none
+};
+
+struct ColorDialogRecord {
+  Form* owner = nullptr;
+  Color color = colors::Black;  // in and out
+  Color customColors[16] = {};
+  unsigned flags = 0;
+};
+
+struct FontDialogRecord {
+  Form* owner = nullptr;
+  Font font;            // in and out (size in points)
+  int weight = 400;     // out: 400 regular, 700 bold
+  Color color = colors::Black;  // in and out
+  unsigned flags = 0;
+  int sizeMin = 0;      // smallest and largest size, kept to with flag 0x2000
+  int sizeMax = 0;
+};
+
+struct PrintDialogRecord {
+  Form* owner = nullptr;
+  int hDC = 0;
+  unsigned flags = 0;
+  int fromPage = 0;  // the page range and copies, in and out
+  int toPage = 0;
+  int minPage = 0;
+  int maxPage = 0;
+  int copies = 0;
 };
 
 inline const QString kAppTitle = QStringLiteral("Pelbrook32");
@@ -72,6 +138,11 @@ class WindowSystem {
   // Lets the screen catch up inside a long handler (the player's input stays
   // blocked; only painting happens).
   virtual void refresh() {}
+  // The common dialogs, modal to their owner window: 1 chosen, 0 cancelled.
+  virtual int fileDialog(FileDialogRecord& r) = 0;
+  virtual int colorDialog(ColorDialogRecord& r) = 0;
+  virtual int fontDialog(FontDialogRecord& r) = 0;
+  virtual int printDialog(PrintDialogRecord& r) = 0;
   // The system's default printer.
   virtual Printer& printer() = 0;
   // Ends the program at once, from inside any handler (after a fault that the

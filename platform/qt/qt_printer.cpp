@@ -3,6 +3,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_colors.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -71,9 +72,19 @@ struct QtPrinter::Impl {
   double toTwips(double device) const { return device * kTwipsPerInch / printer->resolution(); }
 
   void fail(const QString& why) {
-    if (painter.isActive()) painter.end();
+    discard();
     job = Job::Failed;
     error = why;
+  }
+
+  // Closes the running job without a document. A PDF file is removed; for a
+  // printer Qt can only be asked to abort, as its engines spool on closing.
+  void discard() {
+    if (!painter.isActive()) return;
+    printer->abort();
+    painter.end();
+    const QString pdf = printer->outputFileName();
+    if (!pdf.isEmpty()) QFile::remove(pdf);
   }
 
   // Starts a job at the first drawing call; false when there is none to draw on.
@@ -196,6 +207,13 @@ void QtPrinter::EndDoc() {
       d->error = QStringLiteral("印刷ｼﾞｮﾌﾞを送れませんでした。");
   }
   // A failure stays readable through ok() and errorText() until the next job begins.
+  d->job = Impl::Job::None;
+}
+
+void QtPrinter::KillDoc() {
+  CurrentX = CurrentY = 0;
+  if (d->job == Impl::Job::Open) d->discard();
+  // A failure stays readable, as after EndDoc.
   d->job = Impl::Job::None;
 }
 

@@ -21,6 +21,7 @@ class QtPrinter : public forms::Printer {
   void Box(double x1, double y1, double x2, double y2, forms::Color color, bool filled) override;
   void NewPage() override;
   void EndDoc() override;
+  void KillDoc() override;
   bool ok() const override;
   QString errorText() const override;
 

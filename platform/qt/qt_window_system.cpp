@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_system.h"
 
+#include "platform/qt/common_dialogs.h"
 #include "platform/qt/font_map.h"
 
 #include <QApplication>
@@ -139,6 +140,16 @@ void QtWindowSystem::winHelp(const QString& helpFile, int command, const QString
 }
 
 void QtWindowSystem::beep() { QApplication::beep(); }
+
+QWidget* QtWindowSystem::ownerWindow(forms::Form* owner) const {
+  QWidget* w = owner ? renderer_.windowOf(*owner) : nullptr;
+  return w && w->isVisible() ? w : dialogParent();
+}
+
+int QtWindowSystem::fileDialog(forms::FileDialogRecord& r) { return showFileDialog(r, ownerWindow(r.owner)); }
+int QtWindowSystem::colorDialog(forms::ColorDialogRecord& r) { return showColorDialog(r, ownerWindow(r.owner)); }
+int QtWindowSystem::fontDialog(forms::FontDialogRecord& r) { return showFontDialog(r, ownerWindow(r.owner)); }
+int QtWindowSystem::printDialog(forms::PrintDialogRecord& r) { return showPrintDialog(r, ownerWindow(r.owner)); }
 
 void QtWindowSystem::refresh() {
   // Only pending layouts and paints: no input, no timers, no other handler.

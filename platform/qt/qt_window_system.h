@@ -40,6 +40,10 @@ class QtWindowSystem : public forms::WindowSystem {
   void openUrl(const QString& url) override;
   void winHelp(const QString& helpFile, int command, const QString& data) override;
   void beep() override;
+  int fileDialog(forms::FileDialogRecord& r) override;
+  int colorDialog(forms::ColorDialogRecord& r) override;
+  int fontDialog(forms::FontDialogRecord& r) override;
+  int printDialog(forms::PrintDialogRecord& r) override;
   void refresh() override;
   forms::Printer& printer() override { return printer_; }
   [[noreturn]] void endProgram(int code) override;
@@ -58,6 +62,8 @@ class QtWindowSystem : public forms::WindowSystem {
   // The window a dialog of the program belongs to: the modal window or the
   // active one, else the main window when it is on the screen.
   QWidget* dialogParent() const;
+  // The window of a common dialog's owner form, else dialogParent().
+  QWidget* ownerWindow(forms::Form* owner) const;
 
   FormRenderer renderer_;
   HelpViewer help_;

@@ -279,4 +279,19 @@ TEST_F(QtPrinterTest, FailedJobIsReportedUntilTheNextJob) {
   EXPECT_TRUE(text().contains(QStringLiteral("kept")));
 }
 
+TEST_F(QtPrinterTest, KillDocLeavesNoDocument) {
+  qtface::QtPrinter printer;
+  printer.Print(QStringLiteral("withdrawn"));
+  printer.CurrentY = 900;
+  printer.KillDoc();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(printer.CurrentY, 0);
+  EXPECT_TRUE(printer.ok());
+  // The next job is a document of its own.
+  printer.Print(QStringLiteral("next"));
+  printer.EndDoc();
+  EXPECT_TRUE(text().contains(QStringLiteral("next")));
+  EXPECT_FALSE(text().contains(QStringLiteral("withdrawn")));
+}
+
 }  // namespace

@@ -26,8 +26,13 @@ void RecordingPrinter::EndDoc() {
   items.push_back({QStringLiteral("EndDoc"), QString(), font});
   CurrentX = CurrentY = 0;
 }
+void RecordingPrinter::KillDoc() {
+  items.push_back({QStringLiteral("KillDoc"), QString(), font});
+  CurrentX = CurrentY = 0;
+}
 QString RecordingPrinter::errorText() const {
-  return failing ? QStringLiteral("プリンタが見つかりません。") : QString();
+  if (failing) return QStringLiteral("プリンタが見つかりません。");
+  return ok() ? QString() : QStringLiteral("印刷中にプリンタでエラーが起きました。");
 }
 QStringList RecordingPrinter::printedTexts() const {
   QStringList out;
@@ -62,6 +67,55 @@ QString TestWindowSystem::inputBox(const QString& prompt, const QString& title, 
   QString a = inputAnswers_.front();
   inputAnswers_.pop_front();
   return a;
+}
+
+namespace {
+
+// Takes the next scripted answer into *out: false for a cancel. A dialog
+// without an answer is unexpected and counts as cancelled.
+template <class T>
+bool nextAnswer(std::deque<std::optional<T>>& answers, QStringList& unexpected, const QString& what, T* out) {
+  if (answers.empty()) {
+    unexpected << what;
+    return false;
+  }
+  const bool chosen = answers.front().has_value();
+  if (chosen) *out = *answers.front();
+  answers.pop_front();
+  return chosen;
+}
+
+}  // namespace
+
+int TestWindowSystem::fileDialog(FileDialogRecord& r) {
+  fileDialogs.push_back(r);
+  QString path;
+  if (!nextAnswer(fileAnswers_, unexpected, QStringLiteral("file dialog: ") + r.title, &path)) return 0;
+  r.fileName = path;
+  r.fileTitle = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  return 1;
+}
+
+int TestWindowSystem::colorDialog(ColorDialogRecord& r) {
+  colorDialogs.push_back(r);
+  return nextAnswer(colorAnswers_, unexpected, QStringLiteral("colour dialog"), &r.color) ? 1 : 0;
+}
+
+int TestWindowSystem::fontDialog(FontDialogRecord& r) {
+  fontDialogs.push_back(r);
+  if (!nextAnswer(fontAnswers_, unexpected, QStringLiteral("font dialog"), &r.font)) return 0;
+  r.weight = r.font.bold ? 700 : 400;
+  return 1;
+}
+
+int TestWindowSystem::printDialog(PrintDialogRecord& r) {
+  printDialogs.push_back(r);
+  PrintAnswer a{};
+  if (!nextAnswer(printAnswers_, unexpected, QStringLiteral("print dialog"), &a)) return 0;
+  r.fromPage = a.fromPage;
+  r.toPage = a.toPage;
+  r.copies = a.copies;
+  return 1;
 }
 
 void TestWindowSystem::runModal(Form& form) {

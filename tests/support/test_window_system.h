@@ -13,17 +13,18 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace forms {
 
-// A printer that keeps what was printed: one entry per Print, Box, NewPage and
-// EndDoc, with the font and position at that moment.
+// A printer that keeps what was printed: one entry per Print, Box, NewPage,
+// EndDoc and KillDoc, with the font and position at that moment.
 class RecordingPrinter : public Printer {
  public:
   struct Item {
-    QString op;  // "Print", "Box", "NewPage", "EndDoc"
+    QString op;  // "Print", "Box", "NewPage", "EndDoc", "KillDoc"
     QString text;
     Font font;
     double x = 0, y = 0, x2 = 0, y2 = 0;
@@ -33,6 +34,9 @@ class RecordingPrinter : public Printer {
   std::vector<Item> items;
   // Makes the device fail as a missing printer would.
   bool failing = false;
+  // Makes the device fail once it holds this many items, as a job that breaks
+  // off part of the way would (-1: never).
+  int failAfterItems = -1;
 
   double ScaleWidth() const override { return 11906.0 / 2.0; }
   double ScaleHeight() const override { return 16838.0 / 2.0; }
@@ -42,7 +46,10 @@ class RecordingPrinter : public Printer {
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
   void NewPage() override;
   void EndDoc() override;
-  bool ok() const override { return !failing; }
+  void KillDoc() override;
+  bool ok() const override {
+    return !failing && (failAfterItems < 0 || int(items.size()) < failAfterItems);
+  }
   QString errorText() const override;
   // The texts printed since the last EndDoc or since the start.
   QStringList printedTexts() const;
@@ -76,6 +83,20 @@ class TestWindowSystem : public WindowSystem {
     modalActions_[formName] = std::move(action);
   }
   void setScreenSize(QSize s) { screen_ = s; }
+  // Script: the answers to the next common dialogs of each kind, in order. A
+  // file dialog chooses a path, a colour dialog a colour, a font dialog a
+  // font (bold gives weight 700), a print dialog a page range and copies;
+  // each cancel...() cancels the next one of its kind.
+  void answerFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+  void cancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
+  void answerColorDialog(Color c) { colorAnswers_.push_back(c); }
+  void cancelColorDialog() { colorAnswers_.push_back(std::nullopt); }
+  void answerFontDialog(const Font& f) { fontAnswers_.push_back(f); }
+  void cancelFontDialog() { fontAnswers_.push_back(std::nullopt); }
+  void answerPrintDialog(int fromPage, int toPage, int copies = 1) {
+    printAnswers_.push_back(PrintAnswer{fromPage, toPage, copies});
+  }
+  void cancelPrintDialog() { printAnswers_.push_back(std::nullopt); }
 
   // Runs the handler of every enabled timer of every loaded window once.
   void tickTimers();
@@ -86,6 +107,11 @@ class TestWindowSystem : public WindowSystem {
   QStringList modalShown;
   QStringList urls;
   std::vector<HelpCall> helpCalls;
+  // The common dialogs as they were asked for, before the answer.
+  std::vector<FileDialogRecord> fileDialogs;
+  std::vector<ColorDialogRecord> colorDialogs;
+  std::vector<FontDialogRecord> fontDialogs;
+  std::vector<PrintDialogRecord> printDialogs;
   QStringList popups;
   int beeps = 0;
   RecordingPrinter recordingPrinter;
@@ -104,6 +130,10 @@ class TestWindowSystem : public WindowSystem {
     helpCalls.push_back({helpFile, command, data});
   }
   void beep() override { ++beeps; }
+  int fileDialog(FileDialogRecord& r) override;
+  int colorDialog(ColorDialogRecord& r) override;
+  int fontDialog(FontDialogRecord& r) override;
+  int printDialog(PrintDialogRecord& r) override;
   Printer& printer() override { return recordingPrinter; }
   [[noreturn]] void endProgram(int code) override {
     ended = true;
@@ -115,7 +145,14 @@ class TestWindowSystem : public WindowSystem {
   void formUnloaded(Form& form) override { loaded_.erase(&form); }
 
  private:
+  struct PrintAnswer {
+    int fromPage, toPage, copies;
+  };
   std::deque<int> msgAnswers_;
+  std::deque<std::optional<QString>> fileAnswers_;
+  std::deque<std::optional<Color>> colorAnswers_;
+  std::deque<std::optional<Font>> fontAnswers_;
+  std::deque<std::optional<PrintAnswer>> printAnswers_;
   std::deque<QString> inputAnswers_;
   std::map<QString, std::function<void(Form&)>> modalActions_;
   std::set<Form*> loaded_;

@@ -248,4 +248,33 @@ TEST_F(UseDataFormTest, DesignedWindow) {
   EXPECT_EQ(f.Label(1).caption(), QStringLiteral("回までのﾃﾞｰﾀを使用"));
 }
 
+TEST_F(UseDataFormTest, RangeReaderTakesAnEmptyRangeOnlyWhenAskedTo) {
+  useDraws(20);
+  // Text boxes set straight on the model: the change handler refuses only a
+  // last number past 20, which no case here types.
+  const struct {
+    const char* first;
+    const char* last;
+    bool strict;   // a range for the statistics and predictions
+    bool allowed;  // a range for the past-draw reports
+    int count;
+  } cases[] = {
+      {"1", "20", true, true, 20},   {"5", "5", true, true, 1},       {"20", "1", false, true, 0},
+      {"11", "10", false, true, 0},  {"0", "10", false, false, 0},    {"1", "0", false, false, 0},
+      {"21", "20", false, false, 0}, {"1.5", "10", false, false, 0},  {"", "10", false, false, 0},
+      {"3", "x", false, false, 0},
+  };
+  for (const auto& c : cases) {
+    form().Text(0).setText(QString::fromLatin1(c.first));
+    form().Text(1).setText(QString::fromLatin1(c.last));
+    EXPECT_EQ(form().range().has_value(), c.strict) << c.first << ".." << c.last;
+    const auto r = form().range(EmptyRange::Allowed);
+    ASSERT_EQ(r.has_value(), c.allowed) << c.first << ".." << c.last;
+    if (!r) continue;
+    EXPECT_EQ(r->first, std::stoi(c.first));
+    EXPECT_EQ(r->last, std::stoi(c.last));
+    EXPECT_EQ(r->count(), c.count);
+  }
+}
+
 }  // namespace

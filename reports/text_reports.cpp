@@ -1,0 +1,176 @@
+#include "reports/text_reports.h"
+
+#include "platform/forms/window_system.h"
+#include "platform/text_file.h"
+#include "reports/common_dlg.h"
+#include "reports/file_menu_reports.h"
+#include "windows/appearance_form.h"
+#include "windows/expectation_form.h"
+#include "windows/program.h"
+#include "windows/use_data_form.h"
+#include "windows/yosou.h"
+
+namespace reports {
+
+namespace {
+
+// The Mini prize as the tables show it: the last five of its six characters.
+constexpr DrawField N3MiniShown{75, 5};
+
+// The reports by name, in the messages that say one could not be written.
+const QString kPredictionReport = QStringLiteral("次回の予想結果");
+const QString kPastDataReport = QStringLiteral("過去のﾃﾞｰﾀ");
+
+// The prediction report's frame, 58 columns.
+const QString kFrameRule = QStringLiteral("　－－－－－－－－－－－－－－－－－－－－－－－－－－－－");
+const QString kStraightTitle =
+    QStringLiteral("　－                    ｽﾄﾚｰﾄの予想                     －");
+const QString kBoxTitle = QStringLiteral("　－                    ﾎﾞｯｸｽの予想                     －");
+const QString kMiniTitle = QStringLiteral("　－                      ﾐﾆの予想                      －");
+const QString kFrameBlank = QStringLiteral("　－　　　　　　　　　　　　　　　　　　　　　　　　　　－");
+
+QString numberCell(const DrawHistory& h, std::int32_t r, DrawField f, int w) {
+  return rightAligned(QString::number(h.number(r, f)), w);
+}
+
+// Ten rows between the block's blank frame lines: candidate i with its
+// percentage, in grid order.
+void appendCandidateRows(Program& p, QStringList& lines) {
+  ExpectationForm& grid = p.expectationForm();
+  for (int i = 0; i < 10; ++i)
+    lines << QStringLiteral("　－　　          ") + rightAligned(grid.GridCandidate(i).caption(), 5) +
+                 QStringLiteral("   当選確率 : ") + rightAligned(grid.GridPercent(i).caption(), 5) +
+                 QStringLiteral("          　　－");
+}
+
+bool writeReport(Program& p, const QString& path, const QStringList& lines, const QString& report) {
+  QString error;
+  if (textfile::writeLines(path, lines, &error)) return true;
+  p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + error, forms::vbExclamation);
+  return false;
+}
+
+}  // namespace
+
+const QString kPastDataHeader =
+    QStringLiteral("  ｜   回数  ｜当選番号｜  ｽﾄﾚｰﾄ ｜ ﾎﾞｯｸｽ ｜ｾｯﾄｽﾄﾚｰﾄ ｜ｾｯﾄﾎﾞｯｸｽ｜  ﾐﾆ  ｜");
+
+QString rightAligned(const QString& text, int w) { return text.rightJustified(w, QLatin1Char(' ')); }
+
+QString PastDataTitle(Program& p) {
+  return p.useDataForm().isNumbers3()
+             ? QStringLiteral("   －－－－－－－   ﾅﾝﾊﾞｰｽﾞ3の過去の当選番号＆金額の一覧  －－－－－－－")
+             : QStringLiteral("   －－－－－－－   ﾅﾝﾊﾞｰｽﾞ4の過去の当選番号＆金額の一覧  －－－－－－－");
+}
+
+QString PastDataRow(Program& p, std::int32_t r) {
+  const DrawHistory& h = p.history;
+  QString row;
+  row.reserve(80);
+  row += QStringLiteral("  ｜第 ");
+  row += numberCell(h, r, DrawNo, 3);
+  row += QStringLiteral(" 回");
+  if (p.useDataForm().isNumbers3()) {
+    row += QStringLiteral("｜   ");
+    row += h.field(r, N3Number);
+    row += QStringLiteral("  ｜ ");
+    row += numberCell(h, r, N3Straight, 7);
+    row += QStringLiteral("｜ ");
+    row += numberCell(h, r, N3Box, 6);
+    row += QStringLiteral("｜  ");
+    row += numberCell(h, r, N3SetStraight, 7);
+    row += QStringLiteral("｜  ");
+    row += numberCell(h, r, N3SetBox, 6);
+    row += QStringLiteral("｜ ");
+    row += numberCell(h, r, N3MiniShown, 5);
+    row += QStringLiteral("｜");
+  } else {
+    row += QStringLiteral("｜  ");
+    row += h.field(r, N4Number);
+    row += QStringLiteral("  ｜ ");
+    row += numberCell(h, r, N4Straight, 7);
+    row += QStringLiteral("｜ ");
+    row += numberCell(h, r, N4Box, 6);
+    row += QStringLiteral("｜  ");
+    row += numberCell(h, r, N4SetStraight, 7);
+    row += QStringLiteral("｜  ");
+    row += numberCell(h, r, N4SetBox, 6);
+    row += QStringLiteral("｜      ｜");
+  }
+  return row;
+}
+
+bool WritePastDataTable(Program& p, const QString& path) {
+  // A first number past the last is an empty table, not a fault.
+  const auto range = p.useDataForm().range(EmptyRange::Allowed);
+  if (!range) {
+    p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+    return false;
+  }
+  QStringList lines{QString(), PastDataTitle(p), QString(), kPastDataHeader};
+  lines.reserve(4 + range->count());
+  for (std::int32_t r = range->first - 1; r <= range->last - 1; ++r) lines << PastDataRow(p, r);
+  return writeReport(p, path, lines, kPastDataReport);
+}
+
+bool WritePredictionReport(Program& p, const QString& path) {
+  // The predictions need at least one draw; with no range they would leave
+  // the grid as it was and the report would show old candidates.
+  if (!p.useDataForm().range()) {
+    p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+    return false;
+  }
+  QStringList lines{kFrameRule};
+  YosouStraight(p);
+  lines << kStraightTitle << kFrameBlank;
+  appendCandidateRows(p, lines);
+  lines << kFrameBlank << kFrameRule;
+  // The rule that closes the straight block is the box block's top line.
+  YosouBox(p);
+  lines << kBoxTitle << kFrameBlank;
+  appendCandidateRows(p, lines);
+  lines << kFrameBlank << kFrameRule;
+  if (p.useDataForm().isNumbers3()) {
+    YosouMini(p);
+    lines << kMiniTitle << kFrameBlank;
+    appendCandidateRows(p, lines);
+    lines << kFrameBlank << kFrameRule;
+  }
+  return writeReport(p, path, lines, kPredictionReport);
+}
+
+void FileMenuReports::HFS_Click(int Index) {
+  cCommonDlg dlg;
+  dlg.setForm(&p.appearanceForm());
+  dlg.setDialogTitle(QStringLiteral("ﾌｧｲﾙの保存"));
+  dlg.setFilter(QStringLiteral("ﾃｷｽﾄ文書 (*.txt) |*.txt|") + QStringLiteral("すべてのﾌｧｲﾙ (*.*) |*.*|"));
+  dlg.setFilterIndex(0);
+  // Hide read-only, path must exist, explorer style, long names; no overwrite
+  // prompt, so an existing file is replaced without a question.
+  dlg.setFlags(0x280804);
+  dlg.setInitDir(p.AppDir);
+  dlg.ShowSave();
+  if (dlg.CancelButton()) return;
+  const QString& report = Index == 0 ? kPredictionReport : kPastDataReport;
+  if (dlg.FileName().isEmpty()) {
+    // A chosen path that the file-name buffer cannot hold is refused by the
+    // dialog; the player hears why instead of nothing.
+    if (dlg.ErrNumber() != 0 && (Index == 0 || Index == 2))
+      p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + dlg.ErrDescription(),
+                  forms::vbExclamation);
+    return;
+  }
+  const QString path = dlg.FileName();
+  switch (Index) {
+    case 0:
+      WritePredictionReport(p, path);
+      break;
+    case 2:
+      WritePastDataTable(p, path);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace reports

@@ -1,0 +1,410 @@
+// The common dialogs of the Qt window system on the offscreen platform: the
+// file dialog is set up from its record (caption, filters, folder, offered
+// name, default extension, flags), owned by the window its record names, and
+// refuses what the flags forbid; the colour, font and print dialogs start
+// from their records and give the choice back.
+#include "platform/forms/form.h"
+#include "platform/qt/common_dialogs.h"
+#include "platform/qt/qt_window_system.h"
+#include "qt/qt_test_app.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+class OwnerForm : public forms::Form {
+ public:
+  explicit OwnerForm(forms::WindowSystem& ws) : forms::Form(ws, QStringLiteral("OwnerForm"), forms::FormKind::Dialog) {}
+
+ protected:
+  void design() override {
+    setCaption(QStringLiteral("出現率"));
+    move(600, 600, 4500, 3000);
+  }
+};
+
+const QString kReportFilter1 = QStringLiteral("ﾃｷｽﾄ文書 (*.txt) ");
+const QString kReportFilter2 = QStringLiteral("すべてのﾌｧｲﾙ (*.*) ");
+
+class CommonDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp.isValid());
+    form.show();
+  }
+  void TearDown() override { form.unload(); }
+
+  // Runs `player` on the modal dialog once it is up, as the player would.
+  template <class Dialog>
+  void whenShown(std::function<void(Dialog&)> player) {
+    QTimer::singleShot(0, [player] {
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      if (!d) {
+        ADD_FAILURE() << "no dialog up";
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        return;
+      }
+      player(*d);
+    });
+  }
+  // Answers the next message box over a dialog with OK and keeps its text.
+  static void answerNextBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    QTimer::singleShot(0, [text, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no message box up";
+        return;
+      }
+      *text = box->text();
+      if (QAbstractButton* b = box->button(button))
+        b->click();
+      else
+        box->reject();
+    });
+  }
+  // The save dialog of the text-file reports.
+  forms::FileDialogRecord reportSave() {
+    forms::FileDialogRecord r;
+    r.mode = forms::FileDialogRecord::Save;
+    r.owner = &form;
+    r.filters = {{kReportFilter1, "*.txt"}, {kReportFilter2, "*.*"}};
+    r.filterIndex = 0;
+    r.maxFile = 255;
+    r.initialDir = temp.path();
+    r.title = QStringLiteral("ﾌｧｲﾙの保存");
+    r.flags = 0x280804;
+    return r;
+  }
+  QString inTemp(const QString& name) const { return QDir(temp.path()).filePath(name); }
+
+  qtface::QtWindowSystem ws;
+  OwnerForm form{ws};
+  QTemporaryDir temp;
+};
+
+TEST_F(CommonDialogsTest, TheSaveDialogShowsItsRecordOverItsOwner) {
+  forms::FileDialogRecord r = reportSave();
+  r.fileName = QStringLiteral("予想.txt");
+  QString title, directory, selectedFilter;
+  QStringList filters, files, labelsWithFields;
+  bool confirmsOverwrite = true, hidesDetails = false, native = true, readOnlyBox = true;
+  QWidget* parent = nullptr;
+  QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    title = d.windowTitle();
+    filters = d.nameFilters();
+    selectedFilter = d.selectedNameFilter();
+    directory = d.directory().absolutePath();
+    files = d.selectedFiles();
+    confirmsOverwrite = !d.testOption(QFileDialog::DontConfirmOverwrite);
+    hidesDetails = d.testOption(QFileDialog::HideNameFilterDetails);
+    native = !d.testOption(QFileDialog::DontUseNativeDialog);
+    readOnlyBox = d.findChild<QCheckBox*>(qtface::kReadOnlyCheckName) != nullptr;
+    acceptMode = d.acceptMode();
+    parent = d.parentWidget();
+    // The access keys of the folder and type fields lead to their fields.
+    for (const char* label : {"lookInLabel", "fileTypeLabel", "fileNameLabel"}) {
+      auto* l = d.findChild<QLabel*>(QLatin1String(label));
+      if (l && l->buddy()) labelsWithFields << l->text();
+    }
+    static_cast<QDialog&>(d).accept();
+  });
+  ASSERT_EQ(ws.fileDialog(r), 1);
+  EXPECT_EQ(labelsWithFields, (QStringList{QStringLiteral("保存する場所(&I):"), QStringLiteral("ファイルの種類(&T):"),
+                                           QStringLiteral("ファイル名(&N):")}));
+  EXPECT_EQ(title, QStringLiteral("ﾌｧｲﾙの保存"));
+  // Each description with its patterns; only the description is shown.
+  // Qt keeps one blank between a description and its patterns.
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("ﾃｷｽﾄ文書 (*.txt) (*.txt)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*.*)")}));
+  EXPECT_TRUE(hidesDetails);
+  EXPECT_EQ(selectedFilter, QStringLiteral("ﾃｷｽﾄ文書 (*.txt)"));
+  EXPECT_EQ(directory, QDir(temp.path()).absolutePath());
+  EXPECT_EQ(files, QStringList{inTemp(QStringLiteral("予想.txt"))});
+  EXPECT_FALSE(confirmsOverwrite);  // 0x2 is not among 0x280804
+  EXPECT_FALSE(readOnlyBox);        // 0x4 hides it
+  EXPECT_FALSE(native);
+  EXPECT_EQ(acceptMode, QFileDialog::AcceptSave);
+  EXPECT_EQ(parent, ws.renderer().windowOf(form));
+  EXPECT_EQ(r.fileName, inTemp(QStringLiteral("予想.txt")));
+  EXPECT_EQ(r.fileTitle, QStringLiteral("予想.txt"));
+}
+
+TEST_F(CommonDialogsTest, FlagsFilterIndexAndDefaultExtensionShapeTheDialog) {
+  struct Case {
+    forms::FileDialogRecord::Mode mode;
+    unsigned flags;
+    int filterIndex;
+    QString defaultExt;
+    bool confirmsOverwrite;
+    bool readOnlyBox;
+    bool readOnlyChecked;
+    QFileDialog::FileMode fileMode;
+    int selectedFilter;
+  };
+  using M = forms::FileDialogRecord;
+  const Case cases[] = {
+      {M::Save, 0x2 | 0x4, 2, "txt", true, false, false, QFileDialog::AnyFile, 1},
+      {M::Save, 0x280804, 1, "", false, false, false, QFileDialog::AnyFile, 0},
+      {M::Open, 0x1000, 0, "", false, true, false, QFileDialog::ExistingFile, 0},
+      {M::Open, 0x1 | 0x800, 9, "", false, true, true, QFileDialog::AnyFile, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    forms::FileDialogRecord r = reportSave();
+    r.mode = c.mode;
+    r.flags = c.flags;
+    r.filterIndex = c.filterIndex;
+    r.defaultExt = c.defaultExt;
+    bool confirmsOverwrite = false, readOnlyBox = false, readOnlyChecked = false;
+    QFileDialog::FileMode fileMode = QFileDialog::Directory;
+    QString selectedFilter, defaultSuffix;
+    QStringList filters;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      confirmsOverwrite = !d.testOption(QFileDialog::DontConfirmOverwrite);
+      auto* box = d.findChild<QCheckBox*>(qtface::kReadOnlyCheckName);
+      readOnlyBox = box && box->isVisibleTo(&d);
+      readOnlyChecked = box && box->isChecked();
+      fileMode = d.fileMode();
+      filters = d.nameFilters();
+      selectedFilter = d.selectedNameFilter();
+      defaultSuffix = d.defaultSuffix();
+      d.reject();
+    });
+    EXPECT_EQ(ws.fileDialog(r), 0);
+    EXPECT_EQ(confirmsOverwrite, c.confirmsOverwrite);
+    EXPECT_EQ(readOnlyBox, c.readOnlyBox);
+    EXPECT_EQ(readOnlyChecked, c.readOnlyChecked);
+    EXPECT_EQ(fileMode, c.fileMode);
+    const QStringList shown{kReportFilter1.trimmed(), kReportFilter2.trimmed()};
+    EXPECT_EQ(selectedFilter, shown.value(c.selectedFilter));
+    EXPECT_EQ(defaultSuffix, c.defaultExt);
+  }
+}
+
+TEST_F(CommonDialogsTest, TheDefaultExtensionIsAddedToANameWithoutOne) {
+  forms::FileDialogRecord r = reportSave();
+  r.defaultExt = QStringLiteral("txt");
+  whenShown<QFileDialog>([](QFileDialog& d) {
+    d.selectFile(QStringLiteral("過去データ"));
+    static_cast<QDialog&>(d).accept();
+  });
+  ASSERT_EQ(ws.fileDialog(r), 1);
+  EXPECT_EQ(r.fileName, inTemp(QStringLiteral("過去データ.txt")));
+}
+
+TEST_F(CommonDialogsTest, TheOverwritePromptAsksOnlyWhenItsFlagIsSet) {
+  QFile existing(inTemp(QStringLiteral("old.txt")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  for (unsigned flags : {0x280804u, 0x280806u}) {
+    SCOPED_TRACE(flags);
+    forms::FileDialogRecord r = reportSave();
+    r.flags = flags;
+    QString asked;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      d.selectFile(inTemp(QStringLiteral("old.txt")));
+      if (flags & 0x2) answerNextBox(&asked, QMessageBox::Yes);
+      static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_EQ(ws.fileDialog(r), 1);
+    EXPECT_EQ(r.fileName, inTemp(QStringLiteral("old.txt")));
+    EXPECT_EQ(!asked.isEmpty(), bool(flags & 0x2));
+  }
+}
+
+// A name the dialog refuses keeps it open with a warning; the player then
+// cancels. Without the flag the same name is taken.
+TEST_F(CommonDialogsTest, TheDialogRefusesWhatItsFlagsAndBufferForbid) {
+  struct Case {
+    forms::FileDialogRecord::Mode mode;
+    unsigned flags;
+    int maxFile;
+    QString name;
+    bool refused;
+  };
+  using M = forms::FileDialogRecord;
+  const QString missingFolder = QStringLiteral("no-such-folder/a.txt");
+  const Case cases[] = {
+      {M::Save, 0x800, 255, missingFolder, true},
+      {M::Save, 0x0, 255, missingFolder, false},
+      {M::Save, 0x1000, 255, QStringLiteral("missing.txt"), true},
+      {M::Save, 0x0, 255, QStringLiteral("missing.txt"), false},
+      // The path must fit the caller's buffer in Shift-JIS, NUL included.
+      {M::Save, 0x0, 8, QStringLiteral("missing.txt"), true},
+      {M::Save, 0x0, 255, QStringLiteral("a\u301Cb.txt"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    SCOPED_TRACE(c.flags);
+    forms::FileDialogRecord r = reportSave();
+    r.mode = c.mode;
+    r.flags = c.flags;
+    r.maxFile = c.maxFile;
+    QString warning;
+    bool stillOpen = false;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      d.selectFile(inTemp(c.name));
+      if (c.refused) answerNextBox(&warning);
+      static_cast<QDialog&>(d).accept();
+      stillOpen = d.isVisible();
+      if (stillOpen) d.reject();
+    });
+    const int result = ws.fileDialog(r);
+    EXPECT_EQ(stillOpen, c.refused);
+    EXPECT_EQ(result, c.refused ? 0 : 1);
+    EXPECT_EQ(warning.isEmpty(), !c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(r.fileName, inTemp(c.name));
+    }
+  }
+}
+
+TEST_F(CommonDialogsTest, TheColourDialogHasSixteenWhiteCustomColours) {
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, Qt::black);
+  struct Case {
+    unsigned flags;
+    QColor initial;
+  };
+  const Case cases[] = {
+      {0x1, QColor(255, 0, 0)},  // start from the given colour
+      {0x0, QColor(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    forms::ColorDialogRecord r;
+    r.owner = &form;
+    r.color = forms::rgb(255, 0, 0);
+    for (auto& cc : r.customColors) cc = forms::rgb(255, 255, 255);
+    r.flags = c.flags;
+    QColor initial;
+    QList<QColor> custom;
+    QWidget* parent = nullptr;
+    whenShown<QColorDialog>([&](QColorDialog& d) {
+      initial = d.currentColor();
+      for (int i = 0; i < 16; ++i) custom << QColorDialog::customColor(i);
+      parent = d.parentWidget();
+      // The player defines a custom colour of their own, then picks a colour.
+      QColorDialog::setCustomColor(3, Qt::green);
+      d.setCurrentColor(QColor(0, 128, 255));
+      d.accept();
+    });
+    ASSERT_EQ(ws.colorDialog(r), 1);
+    EXPECT_EQ(initial, c.initial);
+    EXPECT_EQ(custom, QList<QColor>(16, QColor(255, 255, 255)));
+    EXPECT_EQ(parent, ws.renderer().windowOf(form));
+    EXPECT_EQ(r.color, forms::rgb(0, 128, 255));
+  }
+}
+
+TEST_F(CommonDialogsTest, TheFontDialogStartsFromTheRecordsFont) {
+  forms::FontDialogRecord r;
+  r.owner = &form;
+  r.font = {QStringLiteral("DejaVu Serif"), 12, true, true, false, true};
+  QFont initial;
+  whenShown<QFontDialog>([&](QFontDialog& d) {
+    initial = d.currentFont();
+    d.accept();
+  });
+  ASSERT_EQ(ws.fontDialog(r), 1);
+  EXPECT_EQ(initial.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(initial.pointSizeF(), 12);
+  EXPECT_TRUE(initial.bold());
+  EXPECT_TRUE(initial.italic());
+  EXPECT_EQ(r.font, (forms::Font{QStringLiteral("DejaVu Serif"), 12, true, true, false, true}));
+  EXPECT_GE(r.weight, 700);
+
+  // The Japanese names reach the dialog as their stand-ins and come back as
+  // they were asked.
+  r.font = {QStringLiteral("ＭＳ ゴシック"), 15};
+  whenShown<QFontDialog>([&](QFontDialog& d) {
+    initial = d.currentFont();
+    QFont underlined = d.currentFont();
+    underlined.setUnderline(true);
+    d.setCurrentFont(underlined);
+    d.accept();
+  });
+  ASSERT_EQ(ws.fontDialog(r), 1);
+  EXPECT_EQ(initial.family(), QStringLiteral("IPAGothic"));
+  EXPECT_EQ(r.font, (forms::Font{QStringLiteral("ＭＳ ゴシック"), 15, false, false, true, false}));
+  EXPECT_LT(r.weight, 500);
+
+  whenShown<QFontDialog>([](QFontDialog& d) { d.reject(); });
+  EXPECT_EQ(ws.fontDialog(r), 0);
+}
+
+TEST_F(CommonDialogsTest, TheFontDialogKeepsToTheSizeLimitsWhenAsked) {
+  struct Case {
+    unsigned flags;
+    double size;
+    bool refused;
+  };
+  const Case cases[] = {
+      {0x2000, 20, true},  // above the largest
+      {0x2000, 6, true},   // below the smallest
+      {0x2000, 12, false},
+      {0x2000, 8, false},
+      {0x0, 20, false},  // the limits count only with their flag
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    SCOPED_TRACE(c.flags);
+    forms::FontDialogRecord r;
+    r.owner = &form;
+    r.font = {QStringLiteral("DejaVu Sans"), c.size};
+    r.flags = c.flags;
+    r.sizeMin = 8;
+    r.sizeMax = 12;
+    QString warning;
+    bool stillOpen = false;
+    whenShown<QFontDialog>([&](QFontDialog& d) {
+      if (c.refused) answerNextBox(&warning);
+      d.accept();
+      stillOpen = d.isVisible();
+      if (stillOpen) d.reject();
+    });
+    EXPECT_EQ(ws.fontDialog(r), c.refused ? 0 : 1);
+    EXPECT_EQ(stillOpen, c.refused);
+    EXPECT_EQ(warning, c.refused ? QStringLiteral("サイズは 8 から 12 ポイントの間で指定してください。") : QString());
+  }
+}
+
+TEST_F(CommonDialogsTest, ThePrintDialogOffersThePageRange) {
+  forms::PrintDialogRecord r;
+  r.owner = &form;
+  r.flags = 0x2;  // the page range selected
+  r.minPage = 1;
+  r.maxPage = 9;
+  r.fromPage = 2;
+  r.toPage = 4;
+  r.copies = 2;
+  int minPage = 0, maxPage = 0, from = 0, to = 0;
+  QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::AllPages;
+  whenShown<QPrintDialog>([&](QPrintDialog& d) {
+    minPage = d.minPage();
+    maxPage = d.maxPage();
+    from = d.fromPage();
+    to = d.toPage();
+    range = d.printRange();
+    d.reject();
+  });
+  EXPECT_EQ(ws.printDialog(r), 0);
+  EXPECT_EQ(minPage, 1);
+  EXPECT_EQ(maxPage, 9);
+  EXPECT_EQ(from, 2);
+  EXPECT_EQ(to, 4);
+  EXPECT_EQ(range, QAbstractPrintDialog::PageRange);
+  EXPECT_EQ(r.fromPage, 2);
+}
+
+}  // namespace
