@@ -152,7 +152,7 @@ void ExpectationForm::Keisan() {
     box.setText(QString());
     return;
   }
-  const auto range = p.useDataForm().range();
+  const auto range = p.useDataForm().rangeOrTell();
   if (!range) return;
   const ChanceCounts c = countChance(p.history, *range, typed);
 
@@ -187,6 +187,9 @@ void ExpectationForm::Keisan() {
 }
 
 void ExpectationForm::Command2_Click(int Index) {
+  // A range typed but not confirmed may not fit: refused before the title
+  // changes, so the old results stay what they say they are.
+  if (!p.useDataForm().rangeOrTell()) return;
   if (Index == 0) {
     GridTitle().setCaption(kGridTitle + QStringLiteral("(ｽﾄﾚｰﾄ)"));
     YosouStraight(p);

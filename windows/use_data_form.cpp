@@ -113,10 +113,7 @@ void UseDataForm::Text_KeyDown(int, int& KeyCode, int) {
   if (KeyCode != forms::vbKeyReturn) return;
   KeyCode = 0;
   // A typed range that does not fit the history never reaches a reader.
-  if (!range()) {
-    p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
-    return;
-  }
+  if (!rangeOrTell()) return;
   AppearanceForm& appearance = p.appearanceForm();
   appearance.Option(0).setValue(false);
   appearance.Option(0).setValue(true);
@@ -146,4 +143,10 @@ std::optional<DrawRange> UseDataForm::range() {
   if (!basic::parseWhole(Text(0).text(), &first) || !basic::parseWhole(Text(1).text(), &last)) return std::nullopt;
   if (first < 1 || first > last || last > p.history.DrawCount()) return std::nullopt;
   return DrawRange{std::int32_t(first), std::int32_t(last)};
+}
+
+std::optional<DrawRange> UseDataForm::rangeOrTell() {
+  const auto r = range();
+  if (!r) p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+  return r;
 }

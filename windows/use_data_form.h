@@ -44,6 +44,9 @@ class UseDataForm : public ResidentForm {
   // The one way every reader takes the range: the two boxes when they hold
   // whole numbers with 1 <= first <= last <= DrawCount, else nothing.
   std::optional<DrawRange> range();
+  // The same for a request of the player (a prediction, the calculator): a
+  // range that does not fit is refused with the range message.
+  std::optional<DrawRange> rangeOrTell();
 
  protected:
   void design() override;
