@@ -15,6 +15,9 @@ const QString kDigitsMessage = QStringLiteral("数字を入力して下さい｡
 const QString kSameDrawMessage = QStringLiteral("同一回数のﾃﾞｰﾀがﾌｧｲﾙ上に存在します。\n新しいﾃﾞｰﾀに置き換えます。");
 const QString kWriteFailedMessage =
     QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙに書き込めなかったため、入力したﾃﾞｰﾀは保存されませんでした｡");
+const QString kChangedElsewhere = QStringLiteral(
+    "ﾃﾞｰﾀﾌｧｲﾙがほかのﾌﾟﾛｸﾞﾗﾑによって変更されていたため、読み込み直しました｡\n"
+    "入力したﾃﾞｰﾀはまだ保存されていません｡もう一度「追加」を押してください｡");
 const QString kNote = QStringLiteral("* ﾃﾞｰﾀの修正をしたい場合は、正しいﾃﾞｰﾀを    再度入力すれば修正されます。");
 
 constexpr int kBoxCount = 12;
@@ -140,6 +143,7 @@ void TuikaForm::enterDraw() {
     if (Text(i).text().isEmpty()) Text(i).setText(QStringLiteral("0"));
   QString line;
   if (!buildLine(&line)) return;
+  if (!historyIsCurrent()) return;
 
   const std::int32_t n = p.history.DrawCount();
   // At most four significant digits, as buildLine made sure.
@@ -226,6 +230,22 @@ bool TuikaForm::appendRecord(const QString& line) {
   }
   p.history.DrawData += line + QLatin1Char(',');
   return true;
+}
+
+bool TuikaForm::historyIsCurrent() {
+  if (!p.history.DataFileChangedElsewhere(p.AppDir)) return true;
+  // Written from this memory, the file would lose the other program's draws:
+  // take the file as it is now and let the player enter the draw again.
+  const DrawHistory::LoadResult r = p.history.LoadDrawData(p.AppDir);
+  QString text = kChangedElsewhere;
+  if (!r.ok) text = kWriteFailedMessage + QStringLiteral("\n") + r.error;
+  p.ws.msgBox(text, forms::vbExclamation);
+  if (r.ok) {
+    p.pastForm().Scroll->setMax(p.history.DrawCount() - 6);
+    auto& use = p.useDataForm();
+    if (use.Option(5).value()) use.Text(1).setText(QString::number(p.history.DrawCount()));
+  }
+  return false;
 }
 
 void TuikaForm::afterEntry() {
