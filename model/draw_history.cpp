@@ -110,6 +110,11 @@ bool DrawHistory::DataFileChangedElsewhere(const QString& appDir) const {
   return fingerprint(bytes) != seenFile_;
 }
 
+void DrawHistory::RemoveStaleTempFiles(const QString& appDir) {
+  // A rewrite takes milliseconds; a minute-old temporary file has no writer left.
+  textfile::removeStaleTemporaries(dataFilePath(appDir), 60);
+}
+
 QByteArray DrawHistory::fingerprint(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }

@@ -91,6 +91,9 @@ class DrawHistory {
   bool DataFileChangedElsewhere(const QString& appDir) const;
 
   static QString dataFilePath(const QString& appDir);
+  // Removes the temporary files that a rewrite cut short by a kill left in
+  // appDir; a rewrite of another instance that is under way keeps its own.
+  static void RemoveStaleTempFiles(const QString& appDir);
 
  private:
   static QByteArray fingerprint(const QByteArray& bytes);

@@ -1,6 +1,10 @@
 #include "platform/text_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -218,6 +222,21 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
     return false;
   }
   return true;
+}
+
+int removeStaleTemporaries(const QString& path, int minAgeSeconds) {
+  const QFileInfo target(path);
+  // The temporary file of a whole-file write is named after its file: "<name>.XXXXXX".
+  const QRegularExpression own(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())),
+                               QRegularExpression::CaseInsensitiveOption);
+  const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minAgeSeconds);
+  int removed = 0;
+  const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& entry : entries) {
+    if (!own.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() > before) continue;
+    removed += QFile::remove(entry.filePath());
+  }
+  return removed;
 }
 
 bool appendLine(const QString& path, const QString& line, QString* error, QByteArray* appended) {

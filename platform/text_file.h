@@ -34,6 +34,11 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error = 
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
 // Writes exactly these bytes as the whole file, through a temporary file.
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Removes what an interrupted whole-file write of path left beside it: files
+// named like path plus "." and six letters or digits (case aside), last
+// changed at least minAgeSeconds ago, so a write under way elsewhere keeps its
+// own. Returns how many were removed.
+int removeStaleTemporaries(const QString& path, int minAgeSeconds);
 // Appends one line followed by CR LF; when the file's last line lacks its
 // CR LF, one is written first so that the new line stands on its own. A file
 // with a byte-order mark gets the line in the Unicode encoding it names. A

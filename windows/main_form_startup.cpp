@@ -80,6 +80,7 @@ void MainForm::MDIForm_Load() {
     unload();
     return;
   }
+  tolerant("stale temporary files", [&] { DrawHistory::RemoveStaleTempFiles(p.AppDir); });
   if (!QFileInfo(paths::findNoCase(p.AppDir, kDataFileName)).isFile()) {
     p.ws.msgBox(kMissingDataFile, forms::vbExclamation);
     unload();

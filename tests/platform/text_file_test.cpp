@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -246,6 +248,43 @@ TEST(AppendLine, WritesInTheUnicodeEncodingTheFileIsIn) {
     ASSERT_TRUE(readLines(path, &lines)) << c.name;
     EXPECT_EQ(lines.last(), QStringLiteral("ｶ")) << c.name;
   }
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyOldFilesOfTheWritesOwnPattern) {
+  QTemporaryDir dir;
+  const QString d = dir.path() + QStringLiteral("/");
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+  struct Case {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"pb32.pbd.Ab3dE9", true, true},
+      {"PB32.PBD.x1Y2z3", true, true},  // the same file to a case-blind lookup
+      {"pb32.pbd.Fresh1", false, false},  // a write under way
+      {"pb32.pbd", true, false},
+      {"pb32.pbd.abc12", true, false},
+      {"pb32.pbd.abc1234", true, false},
+      {"pb32.pbd.bak", true, false},
+      {"pb32.pbd.ab-dE9", true, false},
+      {"xpb32.pbd.Ab3dE9", true, false},
+      {"memo.txt.Ab3dE9", true, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = d + QLatin1String(c.name);
+    writeBytes(path, "x");
+    if (c.old) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+  }
+  // A folder of the pattern is not a file of a write.
+  ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("pb32.pbd.Folder")));
+  EXPECT_EQ(removeStaleTemporaries(d + QStringLiteral("pb32.pbd"), 60), 2);
+  for (const Case& c : cases) EXPECT_EQ(QFile::exists(d + QLatin1String(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(QFileInfo(d + QStringLiteral("pb32.pbd.Folder")).isDir());
 }
 
 }  // namespace

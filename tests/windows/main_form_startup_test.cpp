@@ -589,3 +589,22 @@ TEST(DesktopExecTest, PathsWithLineBreaksAreRefused) {
   EXPECT_FALSE(desktop::execValue(QStringLiteral("/x\n[Desktop Entry]/pb32.exe")).has_value());
   EXPECT_FALSE(desktop::execValue(QStringLiteral("/x\ty/pb32.exe")).has_value());
 }
+
+// A rewrite killed halfway leaves its temporary file; the next start removes it.
+TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
+  returningPlayer();
+  const QString stale = h.dir() + QStringLiteral("pb32.pbd.q7Xk2A");
+  const QString other = h.dir() + QStringLiteral("notes.txt.q7Xk2A");
+  for (const QString& path : {stale, other}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0001,");
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  }
+  start();
+  ASSERT_TRUE(main().isLoaded());
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(p().history.DrawCount(), 30);
+}
