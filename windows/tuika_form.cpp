@@ -237,14 +237,14 @@ bool TuikaForm::historyIsCurrent() {
   // Written from this memory, the file would lose the other program's draws:
   // take the file as it is now and let the player enter the draw again.
   const DrawHistory::LoadResult r = p.history.LoadDrawData(p.AppDir);
-  QString text = kChangedElsewhere;
-  if (!r.ok) text = kWriteFailedMessage + QStringLiteral("\n") + r.error;
-  p.ws.msgBox(text, forms::vbExclamation);
-  if (r.ok) {
-    p.pastForm().Scroll->setMax(p.history.DrawCount() - 6);
-    auto& use = p.useDataForm();
-    if (use.Option(5).value()) use.Text(1).setText(QString::number(p.history.DrawCount()));
+  if (!r.ok) {
+    p.ws.msgBox(kWriteFailedMessage + QStringLiteral("\n") + r.error, forms::vbExclamation);
+    return false;
   }
+  p.pastForm().Scroll->setMax(p.history.DrawCount() - 6);
+  auto& use = p.useDataForm();
+  if (use.Option(5).value()) use.Text(1).setText(QString::number(p.history.DrawCount()));
+  p.ws.msgBox(kChangedElsewhere, forms::vbExclamation);
   return false;
 }
 
