@@ -2,9 +2,11 @@
 
 #include "platform/basic_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -133,6 +135,39 @@ Calculator::Notice Calculator::percent() {
   return Notice::None;
 }
 
+namespace {
+
+// Whether the number written in text (digits, a point, an exponent) is below
+// one in size: its first significant digit stands right of the units place.
+bool belowOne(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  // The place of the first significant digit: 0 the units, -1 the tenths.
+  long long place = 0;
+  bool found = false, afterPoint = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      afterPoint = true;
+    } else if (!found && c != '0') {
+      found = true;
+      place = afterPoint ? place - 1 : 0;
+    } else if (found ? !afterPoint : afterPoint) {
+      // Another whole digit moves the first one up; a leading zero after the
+      // point moves it down.
+      place += found ? 1 : -1;
+    }
+  }
+  long long exponent = 0;
+  bool negative = false;
+  if (i < text.size()) ++i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  for (; i < text.size(); ++i) exponent = std::min<long long>(exponent * 10 + (text[i] - '0'), 1'000'000'000);
+  return place + (negative ? -exponent : exponent) < 0;
+}
+
+}  // namespace
+
 std::optional<double> CalcValue(const QString& text) {
   const std::string s = text.trimmed().toStdString();
   const char* begin = s.data();
@@ -140,13 +175,9 @@ std::optional<double> CalcValue(const QString& text) {
   double v = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, v);
   if (ec == std::errc::invalid_argument) return 0.0;  // no number at all: "-", "."
+  // Too small is zero, with or without an exponent; too large is out of range.
   if (ec == std::errc::result_out_of_range) {
-    // Too small is zero; too large is out of range.
-    bool tiny = false;
-    std::string mantissa(begin, ptr);
-    const auto e = mantissa.find_first_of("eE");
-    if (e != std::string::npos) tiny = mantissa.find('-', e) != std::string::npos;
-    if (tiny) return 0.0;
+    if (belowOne(std::string_view(begin, std::size_t(ptr - begin)))) return 0.0;
     return std::nullopt;
   }
   if (!std::isfinite(v)) return std::nullopt;

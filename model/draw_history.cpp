@@ -3,11 +3,16 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 namespace {
 
-bool isBlankLine(const QString& line) {
+bool isBlankLine(QStringView line) {
   for (QChar c : line) {
     if (c != u' ' && c != u'\t') return false;
   }
@@ -53,36 +58,68 @@ QString DrawHistory::dataFilePath(const QString& appDir) { return paths::findNoC
 
 DrawHistory::LoadResult DrawHistory::LoadDrawData(const QString& appDir) {
   LoadResult result;
-  QStringList lines;
-  if (!textfile::readLines(dataFilePath(appDir), &lines, &result.error)) {
+  const QString path = dataFilePath(appDir);
+  QByteArray bytes;
+  if (!textfile::readFile(path, &bytes, &result.error)) {
     result.ok = false;
     return result;
   }
-  QString data;
-  data.reserve(qsizetype(lines.size()) * kRecordLength);
-  // The first two lines are the header, whatever they hold.
-  for (qsizetype i = 2; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    if (isBlankLine(line)) continue;
-    if (!isDrawLine(line)) {
-      // Taken in, such a line would shift every record after it.
-      result.skippedLines.push_back(int(i + 1));
-      continue;
-    }
-    data += line;
-    data += u',';
+  try {
+    // Room for the draw lines only: a file of blank lines reserves nothing.
+    qsizetype draws = 0;
+    textfile::forEachLine(bytes, [&](QStringView line) { draws += isDrawLine(line); });
+    QString data;
+    data.reserve(draws * kRecordLength);
+    qsizetype i = 0;
+    textfile::forEachLine(bytes, [&](QStringView line) {
+      // The first two lines are the header, whatever they hold.
+      if (i++ < 2 || isBlankLine(line)) return;
+      if (!isDrawLine(line)) {
+        // Taken in, such a line would shift every record after it.
+        result.skippedLines.push_back(int(i));
+        return;
+      }
+      data += line;
+      data += u',';
+    });
+    // Start-up loads once, into the empty history; a second load replaces it
+    // rather than putting the history twice in a row.
+    DrawData = std::move(data);
+  } catch (const std::bad_alloc&) {
+    result = LoadResult{false, QStringLiteral("%1 を読めません (%2)").arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))), {}};
+    return result;
   }
-  // Start-up loads once, into the empty history; a second load replaces it
-  // rather than putting the history twice in a row.
-  DrawData = std::move(data);
+  seenFile_ = fingerprint(bytes);
   return result;
 }
 
 bool DrawHistory::AppendDrawLine(const QString& appDir, const QString& line, QString* error) {
-  return textfile::appendLine(dataFilePath(appDir), line, error);
+  const QString path = dataFilePath(appDir);
+  QByteArray before;
+  if (!textfile::readFile(path, &before)) before.clear();
+  QByteArray added;
+  if (!textfile::appendLine(path, line, error, &added)) return false;
+  seenFile_ = fingerprint(before + added);
+  return true;
 }
 
-bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) const {
+bool DrawHistory::DataFileChangedElsewhere(const QString& appDir) const {
+  if (seenFile_.isEmpty()) return false;
+  QByteArray bytes;
+  if (!textfile::readFile(dataFilePath(appDir), &bytes)) return true;
+  return fingerprint(bytes) != seenFile_;
+}
+
+void DrawHistory::RemoveStaleTempFiles(const QString& appDir) {
+  // A rewrite takes milliseconds; a minute-old temporary file has no writer left.
+  textfile::removeStaleTemporaries(dataFilePath(appDir), 60);
+}
+
+QByteArray DrawHistory::fingerprint(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) {
   const std::int32_t n = DrawCount();
   QString text;
   text.reserve(kDataFileHeader1.size() + kDataFileHeader2.size() + 4 + qsizetype(n) * (kLineLength + 2));
@@ -94,5 +131,8 @@ bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) const {
     text += DrawRecordAt(r).left(kLineLength);
     text += QLatin1String("\r\n");
   }
-  return textfile::writeText(dataFilePath(appDir), text, error);
+  const QByteArray bytes = textfile::encode(text);
+  if (!textfile::writeFileBytes(dataFilePath(appDir), bytes, error)) return false;
+  seenFile_ = fingerprint(bytes);
+  return true;
 }

@@ -99,7 +99,20 @@ class DrawHistory {
   // caller's); a failed write leaves the file as it was.
   bool AppendDrawLine(const QString& appDir, const QString& line, QString* error = nullptr);
   // Writes the data file anew from DrawData (through a temporary file).
-  bool RewriteDataFile(const QString& appDir, QString* error = nullptr) const;
+  bool RewriteDataFile(const QString& appDir, QString* error = nullptr);
+  // True when the data file no longer holds what this history last read from
+  // it or wrote to it (another program changed, replaced or removed it), so a
+  // write from memory would lose that program's draws. False before the
+  // first load or write.
+  bool DataFileChangedElsewhere(const QString& appDir) const;
 
   static QString dataFilePath(const QString& appDir);
+  // Removes the temporary files that a rewrite cut short by a kill left in
+  // appDir; a rewrite of another instance that is under way keeps its own.
+  static void RemoveStaleTempFiles(const QString& appDir);
+
+ private:
+  static QByteArray fingerprint(const QByteArray& bytes);
+  // The content of the data file as last read or written, by its digest.
+  QByteArray seenFile_;
 };

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace reg {
 
@@ -161,7 +164,18 @@ QString RegistryStore::defaultPath() {
   if (!named.isEmpty()) return named;
   QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   // The base directory rules ignore a relative XDG_CONFIG_HOME.
-  if (config.isEmpty() || QDir::isRelativePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
+  if (config.isEmpty() || QDir::isRelativePath(config)) {
+    // Without HOME the home folder is "/" to Qt, and the store would make
+    // /.config at the root of the file system: ask the password database.
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || QDir::isRelativePath(home)) {
+      const passwd* user = getpwuid(getuid());
+      home = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+      if (QDir::isRelativePath(home)) home.clear();
+    }
+    if (home.isEmpty()) return QString();
+    config = home + QStringLiteral("/.config");
+  }
   return config + QStringLiteral("/pb32/registry.sqlite");
 }
 
@@ -174,26 +188,33 @@ RegistryStore::~RegistryStore() {
   if (db_) sqlite3_close_v2(db_);
 }
 
-void RegistryStore::setBusyTimeout(int milliseconds) {
-  busyTimeoutMs_ = milliseconds;
-  if (db_) sqlite3_busy_timeout(db_, milliseconds);
-}
+void RegistryStore::setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
 long RegistryStore::open() {
   if (db_) return ERROR_SUCCESS;
+  if (path_.isEmpty()) {
+    openError_ = QStringLiteral("no home folder: HOME is not set and the password database names none");
+    return ERROR_CANTOPEN;
+  }
   QDir().mkpath(QFileInfo(path_).absolutePath());
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
+    const int e = db ? sqlite3_system_errno(db) : 0;
+    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return ERROR_CANTOPEN;
   }
   db_ = db;
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, busyTimeoutMs_);
+  // Every wait for another process's lock asks onBusy, which keeps to the
+  // call's allowance.
+  sqlite3_busy_handler(db_, &RegistryStore::onBusy, this);
   const long r = createSchema();
   if (r != ERROR_SUCCESS) {
+    const int e = sqlite3_system_errno(db_);
+    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
@@ -300,7 +321,7 @@ long RegistryStore::newHandle(std::int64_t keyId, HKEY* result) {
   return ERROR_SUCCESS;
 }
 
-long RegistryStore::RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result) {
+long RegistryStore::createKey(HKEY hKey, const QByteArray& subKey, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = 0;
   std::int64_t parent = 0, id = 0;
@@ -318,7 +339,7 @@ long RegistryStore::RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* res
   return newHandle(id, result);
 }
 
-long RegistryStore::RegOpenKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result) {
+long RegistryStore::openKey(HKEY hKey, const QByteArray& subKey, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = 0;
   std::int64_t parent = 0, id = 0;
@@ -328,8 +349,8 @@ long RegistryStore::RegOpenKeyA(HKEY hKey, const QByteArray& subKey, HKEY* resul
   return newHandle(id, result);
 }
 
-long RegistryStore::RegSetValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t reserved,
-                                   std::uint32_t type, const QByteArray& data) {
+long RegistryStore::setValue(HKEY hKey, const QByteArray& valueName, std::uint32_t reserved, std::uint32_t type,
+                             const QByteArray& data) {
   if (reserved != 0) return ERROR_INVALID_PARAMETER;
   std::int64_t id = 0;
   if (const long r = resolve(hKey, &id)) return r;
@@ -348,8 +369,7 @@ long RegistryStore::RegSetValueExA(HKEY hKey, const QByteArray& valueName, std::
   return fromSqlite(rc, true);
 }
 
-long RegistryStore::RegQueryValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t* type,
-                                     QByteArray* data) {
+long RegistryStore::queryValue(HKEY hKey, const QByteArray& valueName, std::uint32_t* type, QByteArray* data) {
   std::int64_t id = 0;
   if (const long r = resolve(hKey, &id)) return r;
   if (const long r = open()) return r;
@@ -376,7 +396,7 @@ long RegistryStore::RegQueryValueExA(HKEY hKey, const QByteArray& valueName, std
   return ERROR_FILE_NOT_FOUND;
 }
 
-long RegistryStore::RegDeleteKeyA(HKEY hKey, const QByteArray& subKey) {
+long RegistryStore::deleteKey(HKEY hKey, const QByteArray& subKey) {
   std::int64_t parent = 0, id = 0;
   if (const long r = resolve(hKey, &parent)) return r;
   if (subKey.isEmpty()) return ERROR_INVALID_PARAMETER;
@@ -399,7 +419,7 @@ long RegistryStore::RegDeleteKeyA(HKEY hKey, const QByteArray& subKey) {
   return r;
 }
 
-long RegistryStore::RegDeleteValueA(HKEY hKey, const QByteArray& valueName) {
+long RegistryStore::deleteValue(HKEY hKey, const QByteArray& valueName) {
   std::int64_t id = 0;
   if (const long r = resolve(hKey, &id)) return r;
   if (const long r = open()) return r;
@@ -411,6 +431,84 @@ long RegistryStore::RegDeleteValueA(HKEY hKey, const QByteArray& valueName) {
   if (rc != SQLITE_DONE) return fromSqlite(rc, true);
   return sqlite3_changes(db_) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
+
+// The calls of the programs: each with its own wait allowance, and a failure
+// of the store itself reported.
+long RegistryStore::RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result) {
+  beginCall();
+  return failed(createKey(hKey, subKey, result));
+}
+
+long RegistryStore::RegOpenKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result) {
+  beginCall();
+  return failed(openKey(hKey, subKey, result));
+}
+
+long RegistryStore::RegSetValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t reserved,
+                                   std::uint32_t type, const QByteArray& data) {
+  beginCall();
+  return failed(setValue(hKey, valueName, reserved, type, data));
+}
+
+long RegistryStore::RegQueryValueExA(HKEY hKey, const QByteArray& valueName, std::uint32_t* type,
+                                     QByteArray* data) {
+  beginCall();
+  return failed(queryValue(hKey, valueName, type, data));
+}
+
+long RegistryStore::RegDeleteKeyA(HKEY hKey, const QByteArray& subKey) {
+  beginCall();
+  return failed(deleteKey(hKey, subKey));
+}
+
+long RegistryStore::RegDeleteValueA(HKEY hKey, const QByteArray& valueName) {
+  beginCall();
+  return failed(deleteValue(hKey, valueName));
+}
+
+void RegistryStore::beginCall() { callDeadline_ = budget_ ? *budget_ : QDeadlineTimer(busyTimeoutMs_); }
+
+int RegistryStore::onBusy(void* self, int) {
+  const QDeadlineTimer& deadline = static_cast<RegistryStore*>(self)->callDeadline_;
+  const qint64 left = deadline.remainingTime();
+  if (left == 0) return 0;
+  sqlite3_sleep(int(left < 0 || left > 5 ? 5 : left));
+  return 1;
+}
+
+long RegistryStore::failed(long code) {
+  switch (code) {
+    case ERROR_CANTOPEN:
+    case ERROR_BADDB:
+    case ERROR_CANTREAD:
+    case ERROR_CANTWRITE:
+    case ERROR_ACCESS_DENIED:
+      if (onFailure) onFailure(failureReason(code));
+      break;
+    default:
+      break;
+  }
+  return code;
+}
+
+QString RegistryStore::failureReason(long code) const {
+  if (!db_) return openError_;
+  if (const int e = sqlite3_system_errno(db_)) return QString::fromLocal8Bit(std::strerror(e));
+  const int rc = sqlite3_errcode(db_);
+  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) return QString::fromUtf8(sqlite3_errmsg(db_));
+  // The failing statement was rolled back since: its kind in the library's words.
+  switch (code) {
+    case ERROR_ACCESS_DENIED: return QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY));
+    case ERROR_BADDB: return QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
+    default: return QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR));
+  }
+}
+
+RegistryStore::WaitBudget::WaitBudget(RegistryStore& store, int milliseconds) : store_(store), outer_(store.budget_) {
+  store_.budget_ = QDeadlineTimer(milliseconds);
+}
+
+RegistryStore::WaitBudget::~WaitBudget() { store_.budget_ = outer_; }
 
 long RegistryStore::RegCloseKey(HKEY hKey) {
   if (hKey >= HKEY_CLASSES_ROOT && hKey <= HKEY_LOCAL_MACHINE) return ERROR_SUCCESS;

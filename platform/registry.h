@@ -9,9 +9,12 @@
 // Every statement is prepared with bound parameters.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -43,7 +46,9 @@ class RegistryStore {
  public:
   // The database file named by the environment variable PB32_REGISTRY, else
   // registry.sqlite in the pb32 folder of the user's configuration folder
-  // (XDG_CONFIG_HOME, or ~/.config).
+  // (XDG_CONFIG_HOME, or .config in the home folder: HOME, else the one the
+  // password database names). Empty when there is no home folder: the store
+  // then works without a file and refuses every call with ERROR_CANTOPEN.
   static QString defaultPath();
 
   explicit RegistryStore(QString databasePath = defaultPath());
@@ -55,6 +60,27 @@ class RegistryStore {
   // How long a call waits for another process's transaction before it gives
   // up with ERROR_BUSY (1000 ms unless set).
   void setBusyTimeout(int milliseconds);
+
+  // While one lives, the calls of the store share one wait of at most the
+  // given milliseconds for another process's lock (0: no wait at all), in
+  // place of the busy timeout of each call; a busy store then answers
+  // ERROR_BUSY at once. Budgets nest: the inner one applies until it ends.
+  class WaitBudget {
+   public:
+    WaitBudget(RegistryStore& store, int milliseconds);
+    ~WaitBudget();
+    WaitBudget(const WaitBudget&) = delete;
+    WaitBudget& operator=(const WaitBudget&) = delete;
+
+   private:
+    RegistryStore& store_;
+    std::optional<QDeadlineTimer> outer_;
+  };
+
+  // Called when a call fails because the store cannot be opened, read or
+  // written (never for a busy store or a missing key), with the reason in
+  // the system's words.
+  std::function<void(const QString& reason)> onFailure;
 
   // Sub-key paths separate their parts with "\"; texts are Shift-JIS bytes.
   long RegCreateKeyA(HKEY hKey, const QByteArray& subKey, HKEY* result);
@@ -70,6 +96,14 @@ class RegistryStore {
   long RegCloseKey(HKEY hKey);
 
  private:
+  long createKey(HKEY hKey, const QByteArray& subKey, HKEY* result);
+  long openKey(HKEY hKey, const QByteArray& subKey, HKEY* result);
+  long setValue(HKEY hKey, const QByteArray& valueName, std::uint32_t reserved, std::uint32_t type,
+                const QByteArray& data);
+  long queryValue(HKEY hKey, const QByteArray& valueName, std::uint32_t* type, QByteArray* data);
+  long deleteKey(HKEY hKey, const QByteArray& subKey);
+  long deleteValue(HKEY hKey, const QByteArray& valueName);
+  QString failureReason(long code) const;
   long open();
   long resolve(HKEY hKey, std::int64_t* keyId);
   long walk(std::int64_t parent, const QByteArray& subKey, bool create, std::int64_t* keyId);
@@ -79,8 +113,17 @@ class RegistryStore {
   long transaction(int which);
   long newHandle(std::int64_t keyId, HKEY* result);
 
+  // Starts the wait allowance of one call; failed() reports a failure that
+  // is the store's own.
+  void beginCall();
+  long failed(long code);
+  static int onBusy(void* self, int count);
+
   std::vector<sqlite3_stmt*> statements_;
   int busyTimeoutMs_ = 1000;
+  std::optional<QDeadlineTimer> budget_;
+  QDeadlineTimer callDeadline_;
+  QString openError_;
 
   QString path_;
   sqlite3* db_ = nullptr;

@@ -1,12 +1,17 @@
 #include "platform/text_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace textfile {
@@ -110,6 +115,15 @@ void cannotWrite(QString* error, const QString& path, const QString& reason) {
   if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, reason);
 }
 
+// Why a file operation failed, in the system's words: errno as the failing
+// call left it (saved at once, before any clean-up), else the device's text;
+// the device alone often knows only "Unknown error" when a buffered write
+// fails.
+QString failureReason(const QFileDevice& file, int savedErrno) {
+  if (savedErrno != 0) return QString::fromLocal8Bit(std::strerror(savedErrno));
+  return file.errorString();
+}
+
 }  // namespace
 
 QString decode(const QByteArray& sjis) { return decodeView(sjis); }
@@ -134,28 +148,48 @@ QByteArray encode(const QString& text) {
   return out;
 }
 
-bool readLines(const QString& path, QStringList* lines, QString* error) {
+bool readFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
+  errno = 0;
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, file.errorString());
+    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, failureReason(file, errno));
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  try {
+    *bytes = file.readAll();
+  } catch (const std::bad_alloc&) {
+    // A file larger than the memory is refused like any other unreadable file.
+    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM)));
+    return false;
+  }
   if (file.error() != QFileDevice::NoError) {
     if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
     return false;
   }
-  QStringList out;
+  return true;
+}
+
+void forEachLine(const QByteArray& bytes, const std::function<void(QStringView)>& line) {
   qsizetype markSize = 0;
   if (const auto unicode = unicodeMark(bytes, &markSize)) {
     const QString text = QStringDecoder(*unicode).decode(QByteArrayView(bytes).sliced(markSize));
-    splitLines(text, [&](qsizetype from, qsizetype n) { out += text.mid(from, n); });
+    splitLines(QStringView(text), [&](qsizetype from, qsizetype n) { line(QStringView(text).mid(from, n)); });
   } else {
     // CR and LF are never the second byte of a double-byte character, so the
     // bytes split into lines before decoding; most lines are plain ASCII.
     const QByteArrayView view(bytes);
-    splitLines(view, [&](qsizetype from, qsizetype n) { out += decodeView(view.sliced(from, n)); });
+    splitLines(view, [&](qsizetype from, qsizetype n) {
+      const QString text = decodeView(view.sliced(from, n));
+      line(text);
+    });
   }
+}
+
+bool readLines(const QString& path, QStringList* lines, QString* error) {
+  QByteArray bytes;
+  if (!readFile(path, &bytes, error)) return false;
+  QStringList out;
+  forEachLine(bytes, [&](QStringView text) { out += text.toString(); });
   if (lines) *lines = std::move(out);
   return true;
 }
@@ -178,41 +212,78 @@ bool writeText(const QString& path, const QString& text, QString* error) {
 
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly)) {
-    cannotWrite(error, path, file.errorString());
+    cannotWrite(error, path, failureReason(file, errno));
     return false;
   }
   // flush() before commit(): a write that fails only when the buffer is
   // flushed would otherwise go unnoticed and replace the file with a cut one.
+  errno = 0;
   if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-    cannotWrite(error, path, file.errorString());
+    const int saved = errno;
+    cannotWrite(error, path, failureReason(file, saved));
     file.cancelWriting();
     return false;
   }
   return true;
 }
 
-bool appendLine(const QString& path, const QString& line, QString* error) {
+int removeStaleTemporaries(const QString& path, int minAgeSeconds) {
+  const QFileInfo target(path);
+  // The temporary file of a whole-file write is named after its file: "<name>.XXXXXX".
+  const QRegularExpression own(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())),
+                               QRegularExpression::CaseInsensitiveOption);
+  const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minAgeSeconds);
+  int removed = 0;
+  const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& entry : entries) {
+    if (!own.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() > before) continue;
+    removed += QFile::remove(entry.filePath());
+  }
+  return removed;
+}
+
+bool appendLine(const QString& path, const QString& line, QString* error, QByteArray* appended) {
   QFile file(path);
   // Unbuffered, so that a failed write leaves nothing behind to be written at close.
+  errno = 0;
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-    cannotWrite(error, path, file.errorString());
+    cannotWrite(error, path, failureReason(file, errno));
     return false;
   }
   const qint64 oldSize = file.size();
-  QByteArray bytes;
-  if (oldSize > 0) {
-    char last = 0;
-    if (!file.seek(oldSize - 1) || !file.getChar(&last)) {
+  // The line goes in the encoding the file is read in: a file an editor saved
+  // in Unicode keeps it, and its new line is read back like the others.
+  const QByteArray head = file.read(3);
+  qsizetype markSize = 0;
+  const auto unicode = unicodeMark(head, &markSize);
+  const bool utf16 = unicode && *unicode != QStringConverter::Utf8;
+  if (utf16 && oldSize % 2 != 0) {
+    // A cut last character would shift every character after it.
+    if (error) *error = QStringLiteral("%1 に書き込めません (ﾌｧｲﾙの最後の文字が欠けています)").arg(path);
+    return false;
+  }
+  const auto toBytes = [&](const QString& text) {
+    return unicode ? QStringEncoder(*unicode).encode(text) : encode(text);
+  };
+  QString text;
+  const qint64 unit = utf16 ? 2 : 1;
+  if (oldSize > (unicode ? markSize : 0)) {
+    QByteArray lastBytes;
+    if (!file.seek(oldSize - unit) || (lastBytes = file.read(unit)).size() != unit) {
       if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
       return false;
     }
+    const char16_t last = utf16 ? QString(QStringDecoder(*unicode).decode(lastBytes)).at(0).unicode()
+                                : char16_t(static_cast<unsigned char>(lastBytes.at(0)));
     // A file ending in a lone CR needs only the LF to end its last line.
-    if (last == '\r') bytes += '\n';
-    else if (last != '\n') bytes += "\r\n";
+    if (last == u'\r') text += u'\n';
+    else if (last != u'\n') text += QLatin1String("\r\n");
   }
-  bytes += encode(line);
-  bytes += "\r\n";
+  text += line;
+  text += QLatin1String("\r\n");
+  QByteArray bytes = toBytes(text);
   if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
     // A short write leaves no error on the file; errno still tells why.
     const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
@@ -222,6 +293,7 @@ bool appendLine(const QString& path, const QString& line, QString* error) {
     cannotWrite(error, path, reason);
     return false;
   }
+  if (appended) *appended = std::move(bytes);
   return true;
 }
 

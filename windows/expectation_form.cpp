@@ -144,7 +144,7 @@ void ExpectationForm::Keisan() {
     box.setText(QString());
     return;
   }
-  const auto range = p.useDataForm().range();
+  const auto range = p.useDataForm().rangeOrTell();
   if (!range) return;
   const ChanceCounts c = countChance(p.history, *range, typed);
 
@@ -184,6 +184,9 @@ void ExpectationForm::enableFor(bool numbers3) {
 }
 
 void ExpectationForm::Command2_Click(int Index) {
+  // A range typed but not confirmed may not fit: refused before the title
+  // changes, so the old results stay what they say they are.
+  if (!p.useDataForm().rangeOrTell()) return;
   if (Index == 0) {
     GridTitle().setCaption(kGridTitle + QStringLiteral("(ｽﾄﾚｰﾄ)"));
     YosouStraight(p);

@@ -66,6 +66,9 @@ std::optional<double> MainForm::settingNumber(const QString& key) const {
 
 void MainForm::Timer1_Timer() {
   if (!placementRestored_) return;
+  // The window may not freeze for a store that another process holds locked:
+  // a busy store skips this tick, the next one tries again.
+  reg::RegistryStore::WaitBudget noWait(p.registry, 0);
   savePlacement();
 }
 

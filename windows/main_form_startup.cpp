@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,7 @@ const QString kDisclaimer = QStringLiteral(
     "本ﾌﾟﾛｸﾞﾗﾑを使用することによって起きる損害\n等について、著作者は一切責任を負いません\n"
     "のでそのむねご了承くださいますか？\n");
 const QString kDisclaimerAccepted = QStringLiteral("了解しました｡");
+constexpr int kStartupStepWaitMs = 250;
 // At most this many line numbers are listed; the rest are counted.
 constexpr std::size_t kListedLines = 10;
 
@@ -73,13 +75,22 @@ void MainForm::tolerant(const char* what, const std::function<void()>& action) {
 void MainForm::MDIForm_Load() {
   p.WindowsLocked = 1;
   p.StartupCalcState = 1;
+  // Each step below waits at most this long in all for a store that another
+  // process holds locked; what it could not read or write is skipped.
+  std::optional<reg::RegistryStore::WaitBudget> wait;
+  const auto step = [&] {
+    wait.reset();
+    wait.emplace(p.registry, kStartupStepWaitMs);
+  };
   tolerant("AppDir", [&] { p.AppDir = paths::withSlash(QFileInfo(p.programPath).absolutePath()); });
+  step();
   registerFileType();
   // The early exits unload the main window from here; the program then ends.
   if (!updateDataFileFromCommandLine()) {
     unload();
     return;
   }
+  tolerant("stale temporary files", [&] { DrawHistory::RemoveStaleTempFiles(p.AppDir); });
   if (!QFileInfo(paths::findNoCase(p.AppDir, kDataFileName)).isFile()) {
     p.ws.msgBox(kMissingDataFile, forms::vbExclamation);
     unload();
@@ -89,17 +100,24 @@ void MainForm::MDIForm_Load() {
     unload();
     return;
   }
+  step();
   selectStoredGame();
   tolerant("past-draw page", [&] { p.pastForm().Scroll->setValue(0); });
+  step();
   restoreMemo();
+  step();
   const bool firstRun = p.setting(QStringLiteral("AppearanceForm.Top")).isEmpty();
   if (firstRun) firstRunStep();
+  step();
   restorePlacement(firstRun);
+  step();
   if (!askDisclaimer()) {
     unload();
     return;
   }
+  step();
   showTipsAtStart();
+  wait.reset();
   p.StartupCalcState = 0;
 }
 
@@ -171,6 +189,8 @@ void MainForm::restoreMemo() {
 bool MainForm::askDisclaimer() {
   if (p.setting(QStringLiteral("Ok")) == kDisclaimerAccepted) return true;
   if (p.ws.msgBox(kDisclaimer, forms::vbCritical | forms::vbOKCancel) != forms::vbOK) return false;
+  // The player's answer took its time; the write has its own short wait.
+  reg::RegistryStore::WaitBudget wait(p.registry, kStartupStepWaitMs);
   tolerant("disclaimer accepted", [&] { p.saveSetting(QStringLiteral("Ok"), kDisclaimerAccepted); });
   return true;
 }

@@ -12,9 +12,24 @@
 
 Program::Program(forms::WindowSystem& ws_, reg::RegistryStore& registry_, QString programPath_, QString arguments_)
     : ws(ws_), registry(registry_), settings(registry_), programPath(std::move(programPath_)),
-      arguments(std::move(arguments_)), number_(ws_, AppDir) {}
+      arguments(std::move(arguments_)), number_(ws_, AppDir) {
+  registry.onFailure = [this](const QString& reason) { storeFailed(reason); };
+}
 
-Program::~Program() = default;
+Program::~Program() { registry.onFailure = nullptr; }
+
+void Program::storeFailed(const QString& reason) {
+  if (storeFailureTold_) return;
+  // Set first: the message box runs the timer, whose writes fail the same way.
+  storeFailureTold_ = true;
+  const QString& path = registry.path();
+  const QString text =
+      path.isEmpty()
+          ? QStringLiteral("設定を保存する場所がないため、設定は保存されずに実行します｡\n(%1)").arg(reason)
+          : QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n%1\n(%2)")
+                .arg(path, reason);
+  ws.msgBox(text, forms::vbExclamation);
+}
 
 std::vector<forms::Form*> Program::residentWindows() {
   return {&appearanceForm(), &doReForm(),       &optionForm(),      &pastForm(), &useDataForm(),

@@ -111,5 +111,9 @@ class Program {
   NumberLibrary& number() { return number_; }
 
  private:
+  // The first failure of the store in a run tells the player why nothing is kept.
+  void storeFailed(const QString& reason);
+
   NumberLibrary number_;
+  bool storeFailureTold_ = false;
 };

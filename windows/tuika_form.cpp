@@ -13,6 +13,11 @@ const QString kRequiredMessage =
     QStringLiteral("最低元、回数･ﾅﾝﾊﾞｰｽﾞ3の当選番号･ﾅﾝﾊﾞｰｽﾞ4の当選番号を入力してください。");
 const QString kDigitsMessage = QStringLiteral("数字を入力して下さい｡");
 const QString kSameDrawMessage = QStringLiteral("同一回数のﾃﾞｰﾀがﾌｧｲﾙ上に存在します。\n新しいﾃﾞｰﾀに置き換えます。");
+const QString kWriteFailedMessage =
+    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙに書き込めなかったため、入力したﾃﾞｰﾀは保存されませんでした｡");
+const QString kChangedElsewhere = QStringLiteral(
+    "ﾃﾞｰﾀﾌｧｲﾙがほかのﾌﾟﾛｸﾞﾗﾑによって変更されていたため、読み込み直しました｡\n"
+    "入力したﾃﾞｰﾀはまだ保存されていません｡もう一度「追加」を押してください｡");
 const QString kNote = QStringLiteral("* ﾃﾞｰﾀの修正をしたい場合は、正しいﾃﾞｰﾀを    再度入力すれば修正されます。");
 
 constexpr int kBoxCount = 12;
@@ -66,8 +71,7 @@ QString boxName(int index) {
 
 // A write of the data file failed: the entry was not kept. error says why, when known.
 void reportWriteFailure(forms::WindowSystem& ws, const QString& error) {
-  const QString message = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙに書き込めなかったため、入力したﾃﾞｰﾀは保存されませんでした｡");
-  ws.msgBox(message + (error.isEmpty() ? QString() : QStringLiteral("\n") + error), forms::vbCritical);
+  ws.msgBox(kWriteFailedMessage + (error.isEmpty() ? QString() : QStringLiteral("\n") + error), forms::vbCritical);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -144,6 +148,7 @@ void TuikaForm::enterDraw() {
     if (Text(i).text().isEmpty()) Text(i).setText(QStringLiteral("0"));
   QString line;
   if (!buildLine(&line)) return;
+  if (!historyIsCurrent()) return;
 
   const std::int32_t n = p.history.DrawCount();
   // At most four significant digits, as buildLine made sure.
@@ -229,6 +234,22 @@ bool TuikaForm::appendRecord(const QString& line) {
   }
   p.history.DrawData += line + QLatin1Char(',');
   return true;
+}
+
+bool TuikaForm::historyIsCurrent() {
+  if (!p.history.DataFileChangedElsewhere(p.AppDir)) return true;
+  // Written from this memory, the file would lose the other program's draws:
+  // take the file as it is now and let the player enter the draw again.
+  const DrawHistory::LoadResult r = p.history.LoadDrawData(p.AppDir);
+  if (!r.ok) {
+    p.ws.msgBox(kWriteFailedMessage + QStringLiteral("\n") + r.error, forms::vbExclamation);
+    return false;
+  }
+  p.pastForm().Scroll->setMax(p.history.DrawCount() - 6);
+  auto& use = p.useDataForm();
+  if (use.WholeHistoryOption().value()) use.LastBox().setText(QString::number(p.history.DrawCount()));
+  p.ws.msgBox(kChangedElsewhere, forms::vbExclamation);
+  return false;
 }
 
 void TuikaForm::afterEntry() {

@@ -41,6 +41,9 @@ class TuikaForm : public forms::Form {
   bool correctRecord(std::int32_t i, const QString& line);
   bool insertRecord(std::int32_t i, const QString& line);
   bool appendRecord(const QString& line);
+  // False (after telling the player and loading the file afresh) when another
+  // program changed the data file since this one last read or wrote it.
+  bool historyIsCurrent();
   void afterEntry();
   void clearBoxes();
 

@@ -105,10 +105,7 @@ void UseDataForm::Text_KeyDown(int, int& KeyCode, int) {
   if (KeyCode != forms::vbKeyReturn) return;
   KeyCode = 0;
   // A typed range that does not fit the history never reaches a reader.
-  if (!range()) {
-    p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
-    return;
-  }
+  if (!rangeOrTell()) return;
   AppearanceForm& appearance = p.appearanceForm();
   appearance.AllPlacesOption().setValue(false);
   appearance.AllPlacesOption().setValue(true);
@@ -140,4 +137,10 @@ std::optional<DrawRange> UseDataForm::range(EmptyRange empty) {
   if (first < 1 || first > count || last < 1 || last > count) return std::nullopt;
   if (first > last && empty == EmptyRange::Refused) return std::nullopt;
   return DrawRange{std::int32_t(first), std::int32_t(last)};
+}
+
+std::optional<DrawRange> UseDataForm::rangeOrTell() {
+  const auto r = range();
+  if (!r) p.ws.msgBox(kBadRangeMessage, forms::vbExclamation);
+  return r;
 }

@@ -62,6 +62,9 @@ class UseDataForm : public ResidentForm {
   // whole numbers with 1 <= first <= last <= DrawCount, else nothing. With
   // EmptyRange::Allowed each need only lie between 1 and DrawCount.
   std::optional<DrawRange> range(EmptyRange empty = EmptyRange::Refused);
+  // The same for a request of the player (a prediction, the calculator): a
+  // range that does not fit is refused with the range message.
+  std::optional<DrawRange> rangeOrTell();
 
  protected:
   void design() override;

@@ -259,12 +259,11 @@ void ScrollBar::setMax(int v) {
   changed(Property::Value);
   clampValue();
 }
-void ScrollBar::clampValue() {
-  int lo = std::min(min_, max_), hi = std::max(min_, max_);
-  if (max_ < min_) hi = lo = min_;
-  setValue(std::clamp(value_, lo, hi));
-}
+void ScrollBar::clampValue() { setValue(value_); }
 void ScrollBar::setValue(int v) {
+  // As the real scroll bar does: a value from code never leaves Min..Max, so
+  // a handler can index by it; a Max below Min leaves only Min.
+  v = max_ < min_ ? min_ : std::clamp(v, min_, max_);
   if (v == value_) return;
   value_ = v;
   changed(Property::Value);

@@ -338,7 +338,8 @@ class ScrollBar : public Control {
   // kept inside the range, which runs the change handler when it moves it.
   void setMin(int v);
   void setMax(int v);
-  // Runs the change handler when the value changes.
+  // Kept inside Min..Max like the value the player sets; runs the change
+  // handler when the value changes.
   void setValue(int v);
   int smallChange() const { return smallChange_; }
   int largeChange() const { return largeChange_; }

@@ -2,11 +2,15 @@
 
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/memory_limit.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -312,6 +316,94 @@ TEST_F(DrawHistoryTest, AnAppendThatFailsLeavesTheFileAsItWas) {
   EXPECT_FALSE(appended);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readBytes(file), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty million empty lines around two draws: only the draws take memory.
+TEST_F(DrawHistoryTest, AFileOfEmptyLinesLoadsWithinLittleMemory) {
+  if (!testing_support::AddressSpaceLimit::available()) GTEST_SKIP() << "no address-space limit under the sanitizer";
+  const QByteArray empty(20'000'000, '\n');
+  writeBytes(file, crlf({kDataFileHeader1, kDataFileHeader2, kLine1}) + empty + kLine2.toLatin1() + "\r\n" + empty);
+  DrawHistory::LoadResult r;
+  {
+    // The file and its decoding, not a record or a line object per empty line.
+    testing_support::AddressSpaceLimit limit(200u << 20);
+    r = h.LoadDrawData(dir);
+  }
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_TRUE(r.skippedLines.empty());
+  EXPECT_EQ(h.DrawData, kLine1 + u',' + kLine2 + u',');
+}
+
+TEST_F(DrawHistoryTest, AFileLargerThanTheMemoryIsRefusedWithTheReason) {
+  if (!testing_support::AddressSpaceLimit::available()) GTEST_SKIP() << "no address-space limit under the sanitizer";
+  writeBytes(file, crlf({kDataFileHeader1, kDataFileHeader2, kLine1}) + QByteArray(64 << 20, '\n'));
+  h.DrawData = kLine3 + u',';
+  DrawHistory::LoadResult r;
+  {
+    testing_support::AddressSpaceLimit limit(16u << 20);
+    r = h.LoadDrawData(dir);
+  }
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, file + QStringLiteral(" を読めません (Cannot allocate memory)"));
+  EXPECT_EQ(h.DrawData, kLine3 + u',');
+}
+
+// A draw added to a data file an editor saved in UTF-16 is there at the next start.
+TEST_F(DrawHistoryTest, AnAppendToAUnicodeFileIsReadBack) {
+  for (auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf8}) {
+    SCOPED_TRACE(int(encoding));
+    const QString text = kDataFileHeader1 + QStringLiteral("\r\n") + kDataFileHeader2 + QStringLiteral("\r\n") + kLine1 +
+                         QStringLiteral("\r\n");
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    writeBytes(file, encoder.encode(text));
+    ASSERT_TRUE(h.LoadDrawData(dir).ok);
+    ASSERT_EQ(h.DrawCount(), 1);
+    ASSERT_TRUE(h.AppendDrawLine(dir, kLine2));
+    DrawHistory again;
+    const auto r = again.LoadDrawData(dir);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.skippedLines.empty());
+    EXPECT_EQ(again.DrawData, kLine1 + u',' + kLine2 + u',');
+  }
+}
+
+// What another program did to the data file since this history read or wrote it.
+TEST_F(DrawHistoryTest, AChangeByAnotherProgramIsSeenByContent) {
+  writeFile({kLine1});
+  EXPECT_FALSE(h.DataFileChangedElsewhere(dir)) << "nothing read yet";
+  ASSERT_TRUE(h.LoadDrawData(dir).ok);
+  EXPECT_FALSE(h.DataFileChangedElsewhere(dir));
+  // Its own writes are what it last wrote.
+  ASSERT_TRUE(h.AppendDrawLine(dir, kLine2));
+  EXPECT_FALSE(h.DataFileChangedElsewhere(dir));
+  h.DrawData = kLine1 + u',' + kLine2 + u',';
+  ASSERT_TRUE(h.RewriteDataFile(dir));
+  EXPECT_FALSE(h.DataFileChangedElsewhere(dir));
+  const QByteArray mine = readBytes(file);
+
+  // The same size and time, one digit different.
+  QByteArray other = mine;
+  other[other.size() - 3] = other[other.size() - 3] == '0' ? '1' : '0';
+  const QDateTime time = QFileInfo(file).lastModified();
+  writeBytes(file, other);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+  }
+  EXPECT_TRUE(h.DataFileChangedElsewhere(dir));
+  // A draw added at the end, the file removed: changed too.
+  writeBytes(file, mine + kLine3.toLatin1() + "\r\n");
+  EXPECT_TRUE(h.DataFileChangedElsewhere(dir));
+  QFile::remove(file);
+  EXPECT_TRUE(h.DataFileChangedElsewhere(dir));
+  // Put back as it was, it is what this history wrote.
+  writeBytes(file, mine);
+  EXPECT_FALSE(h.DataFileChangedElsewhere(dir));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "support/file_size_limit.h"
+#include "support/store_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include <chrono>
+#include <optional>
+#include <pwd.h>
 #include <thread>
 #include <unistd.h>
 
@@ -329,6 +333,98 @@ TEST(RegistryFiles, TheDefaultPathFollowsTheEnvironment) {
   else qunsetenv("PB32_REGISTRY");
   if (hadXdg) qputenv("XDG_CONFIG_HOME", oldXdg);
   else qunsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+// A call that waited would see the lock go and succeed; one that may not wait
+// answers busy while the lock is still held.
+TEST_F(RegistryTest, AWaitBudgetBoundsTheWaitForALock) {
+  ASSERT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz("before")), ERROR_SUCCESS);
+  store.setBusyTimeout(20000);
+  struct Case {
+    const char* name;
+    int budget;  // -1: none, the busy timeout applies
+    long expected;
+  };
+  for (const Case& c : {Case{"no wait", 0, ERROR_BUSY}, Case{"a short wait", 100, ERROR_BUSY},
+                        Case{"the busy timeout", -1, ERROR_SUCCESS}}) {
+    testing_support::StoreLock lock(file, std::chrono::seconds(1));
+    ASSERT_TRUE(lock.locked());
+    std::optional<RegistryStore::WaitBudget> budget;
+    if (c.budget >= 0) budget.emplace(store, c.budget);
+    EXPECT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz(c.name)), c.expected) << c.name;
+  }
+  // A budget that ended leaves the busy timeout to the next call.
+  {
+    RegistryStore::WaitBudget none(store, 0);
+  }
+  testing_support::StoreLock lock(file, std::chrono::seconds(1));
+  ASSERT_TRUE(lock.locked());
+  EXPECT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz("after")), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
+  QStringList reasons;
+  QFile blocker(dir.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  struct Case {
+    const char* name;
+    QString path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder that cannot be made", dir.filePath(QStringLiteral("file/registry.sqlite")), "Not a directory"},
+      {"a folder in the database's place", dir.path(), "Is a directory"},
+      {"no home folder", QString(), "no home folder: HOME is not set and the password database names none"},
+  };
+  for (const Case& c : cases) {
+    RegistryStore s(c.path);
+    QStringList got;
+    s.onFailure = [&](const QString& reason) { got << reason; };
+    EXPECT_EQ(write(s, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_CANTOPEN) << c.name;
+    EXPECT_EQ(read(s, HKEY_CURRENT_USER, "S", "v"), "<1011>") << c.name;
+    EXPECT_EQ(got, QStringList({QLatin1String(c.reason), QLatin1String(c.reason)})) << c.name;
+  }
+  // A busy store, a missing key: not failures of the store.
+  store.onFailure = [&](const QString& reason) { reasons << reason; };
+  EXPECT_EQ(read(store, HKEY_CURRENT_USER, "No", "v"), "<2>");
+  store.setBusyTimeout(0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_BUSY);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(reasons.isEmpty()) << reasons.join(QStringLiteral("; ")).toStdString();
+}
+
+// Without HOME the store goes to the home folder the password database names,
+// never to /.config at the root of the file system.
+TEST(RegistryFiles, WithoutHomeTheDefaultPathTakesThePasswordDatabasesHome) {
+  const passwd* user = getpwuid(getuid());
+  if (!user || !user->pw_dir || user->pw_dir[0] != '/' || qstrcmp(user->pw_dir, "/") == 0)
+    GTEST_SKIP() << "no home folder of its own in the password database";
+  const QString expected = QFile::decodeName(user->pw_dir) + QStringLiteral("/.config/pb32/registry.sqlite");
+  const QByteArray oldHome = qgetenv("HOME"), oldXdg = qgetenv("XDG_CONFIG_HOME"), oldNamed = qgetenv("PB32_REGISTRY");
+  const bool hadHome = qEnvironmentVariableIsSet("HOME"), hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME"),
+             hadNamed = qEnvironmentVariableIsSet("PB32_REGISTRY");
+  qunsetenv("PB32_REGISTRY");
+  qunsetenv("XDG_CONFIG_HOME");
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    if (home) qputenv("HOME", home);
+    else qunsetenv("HOME");
+    EXPECT_EQ(RegistryStore::defaultPath(), expected) << (home ? home : "unset");
+  }
+  qputenv("HOME", "/tmp/some-home");
+  EXPECT_EQ(RegistryStore::defaultPath(), QStringLiteral("/tmp/some-home/.config/pb32/registry.sqlite"));
+  if (hadHome) qputenv("HOME", oldHome);
+  else qunsetenv("HOME");
+  if (hadXdg) qputenv("XDG_CONFIG_HOME", oldXdg);
+  if (hadNamed) qputenv("PB32_REGISTRY", oldNamed);
 }
 
 }  // namespace

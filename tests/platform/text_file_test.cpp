@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,6 +176,115 @@ TEST(AppendLine, AFailureTakesBackWhatWasWritten) {
   EXPECT_FALSE(appended);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readBytes(path), before);
+}
+
+}  // namespace
+namespace {
+
+// A failed write names the system's reason, never "Unknown error".
+TEST(WriteText, FailureSaysWhatTheSystemSaid) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("d.txt"));
+  writeBytes(path, "old\r\n");
+  struct Case {
+    const char* name;
+    QString path;
+    int textLength;
+    rlim_t limit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // A text larger than the write buffer, and one that fails only at the flush.
+      {"file size limit while writing", path, 200000, 4096, "File too large"},
+      {"file size limit at the flush", path, 400, 100, "File too large"},
+      {"file name too long", dir.filePath(QString(300, QLatin1Char('n'))), 10, RLIM_INFINITY, "File name too long"},
+  };
+  for (const Case& c : cases) {
+    QString error;
+    {
+      testing_support::FileSizeLimit full(c.limit);
+      EXPECT_FALSE(writeText(c.path, QString(c.textLength, QLatin1Char('7')), &error)) << c.name;
+    }
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" に書き込めません (%1)").arg(QLatin1String(c.reason))))
+        << c.name << ": " << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << c.name;
+  }
+  EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+}
+
+TEST(AppendLine, WritesInTheUnicodeEncodingTheFileIsIn) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+  } cases[] = {
+      {"UTF-16LE after CR LF", hex("fffe61000d000a00"), hex("fffe61000d000a00" "76ff0d000a00")},
+      {"UTF-16LE without its last line end", hex("fffe6100"), hex("fffe6100" "0d000a00" "76ff0d000a00")},
+      {"UTF-16LE ending in a lone CR", hex("fffe61000d00"), hex("fffe61000d00" "0a00" "76ff0d000a00")},
+      {"UTF-16LE mark only", hex("fffe"), hex("fffe" "76ff0d000a00")},
+      {"UTF-16BE", hex("feff00610a"), QByteArray()},  // odd size: refused below
+      {"UTF-16BE after LF", hex("feff0061000a"), hex("feff0061000a" "ff76000d000a")},
+      {"UTF-8 without its last line end", hex("efbbbf61"), hex("efbbbf61" "0d0a" "efbdb60d0a")},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("u.txt"));
+  for (const Case& c : cases) {
+    writeBytes(path, c.before);
+    QString error;
+    QByteArray added;
+    const bool ok = appendLine(path, QStringLiteral("ｶ"), &error, &added);
+    if (c.after.isEmpty()) {
+      // A cut last character: nothing may be written after it.
+      EXPECT_FALSE(ok) << c.name;
+      EXPECT_FALSE(error.isEmpty()) << c.name;
+      EXPECT_EQ(readBytes(path), c.before) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(ok) << c.name << ": " << error.toStdString();
+    EXPECT_EQ(readBytes(path), c.after) << c.name;
+    EXPECT_EQ(c.before + added, c.after) << c.name;
+    // The reader takes the new line back as it was written.
+    QStringList lines;
+    ASSERT_TRUE(readLines(path, &lines)) << c.name;
+    EXPECT_EQ(lines.last(), QStringLiteral("ｶ")) << c.name;
+  }
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyOldFilesOfTheWritesOwnPattern) {
+  QTemporaryDir dir;
+  const QString d = dir.path() + QStringLiteral("/");
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+  struct Case {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"pb32.pbd.Ab3dE9", true, true},
+      {"PB32.PBD.x1Y2z3", true, true},  // the same file to a case-blind lookup
+      {"pb32.pbd.Fresh1", false, false},  // a write under way
+      {"pb32.pbd", true, false},
+      {"pb32.pbd.abc12", true, false},
+      {"pb32.pbd.abc1234", true, false},
+      {"pb32.pbd.bak", true, false},
+      {"pb32.pbd.ab-dE9", true, false},
+      {"xpb32.pbd.Ab3dE9", true, false},
+      {"memo.txt.Ab3dE9", true, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = d + QLatin1String(c.name);
+    writeBytes(path, "x");
+    if (c.old) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+  }
+  // A folder of the pattern is not a file of a write.
+  ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("pb32.pbd.Folder")));
+  EXPECT_EQ(removeStaleTemporaries(d + QStringLiteral("pb32.pbd"), 60), 2);
+  for (const Case& c : cases) EXPECT_EQ(QFile::exists(d + QLatin1String(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(QFileInfo(d + QStringLiteral("pb32.pbd.Folder")).isDir());
 }
 
 }  // namespace

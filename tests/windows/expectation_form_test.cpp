@@ -183,7 +183,8 @@ TEST_F(ExpectationFormTest, RangeNamingNoRecordsChangesNoResult) {
   p().useDataForm().Text(0).setText(QStringLiteral("2"));
   p().useDataForm().Text(1).setText(QStringLiteral("1"));
   form().Label(5).setCaption(QStringLiteral("あり"));
-  keisan(QStringLiteral("789"), false);
+  // The player is told why nothing was computed.
+  EXPECT_EQ(keisan(QStringLiteral("789"), true), QStringLiteral("数値が正しくありません｡"));
   EXPECT_EQ(chance(), QStringLiteral("0 %"));
   EXPECT_EQ(drawn(), QStringLiteral("あり"));
   // The input checks still come first.
@@ -276,6 +277,51 @@ TEST_F(ExpectationFormTest, ChanceOverTheShippedHistory) {
   betKind(2);
   keisan(QStringLiteral("191"), false);
   EXPECT_EQ(chance(), expected(double(straight + box) / double(12 * (n - 1)) * 100.0));
+}
+
+}  // namespace
+
+namespace {
+
+// A range typed but not confirmed with Enter that does not fit the history:
+// every request of the player is refused with the range message, once, and
+// the results on screen stay as they were.
+TEST_F(ExpectationFormTest, RangeThatDoesNotFitIsRefusedOnceAndChangesNothing) {
+  useNumbers3History({"147", "147", "148", "258", "369"});
+  choose(true, 1, 5);
+  carry({{3, 1}, {6, 7}, {9, 4}});
+  form().Command2_Click(0);
+  betKind(0);
+  keisan(QStringLiteral("147"), false);
+  const QString title = form().GridTitle().caption();
+  const QString cell = form().GridCandidate(0).caption();
+  const QString percent = form().GridPercent(0).caption();
+  const QString result = chance();
+  ASSERT_EQ(cell, QStringLiteral("147"));
+
+  const std::pair<const char*, const char*> ranges[] = {{"abc", "5"}, {"0", "5"}, {"", "5"},
+                                                        {"4", "2"},   {"1", "x"}, {"1", ""}};
+  for (const auto& [first, last] : ranges) {
+    for (int action = 0; action < 4; ++action) {
+      SCOPED_TRACE(std::string(first) + ".." + last + " action " + std::to_string(action));
+      p().useDataForm().Text(0).setText(QString::fromLatin1(first));
+      p().useDataForm().Text(1).setText(QString::fromLatin1(last));
+      const auto before = ws().messages.size();
+      ws().answerMsgBox(forms::vbOK);
+      if (action < 3)
+        form().Command2_Click(action);
+      else
+        form().Command1->click();
+      ASSERT_EQ(ws().messages.size(), before + 1);
+      EXPECT_EQ(ws().messages.back().prompt, QStringLiteral("数値が正しくありません｡"));
+      EXPECT_EQ(ws().messages.back().style, 48);
+      EXPECT_EQ(form().GridTitle().caption(), title);
+      EXPECT_EQ(form().GridCandidate(0).caption(), cell);
+      EXPECT_EQ(form().GridPercent(0).caption(), percent);
+      EXPECT_EQ(chance(), result);
+      EXPECT_EQ(box().text(), QStringLiteral("147"));
+    }
+  }
 }
 
 }  // namespace

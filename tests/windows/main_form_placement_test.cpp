@@ -1,5 +1,6 @@
 #include "windows/main_form.h"
 #include "support/program_fixture.h"
+#include "support/store_lock.h"
 
 #include <sqlite3.h>
 
@@ -353,4 +354,23 @@ TEST_F(PlacementTest, RefusedWritesDuringATickAreSkippedQuietly) {
   ws().tickTimers();
   EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Left")), QStringLiteral("1111"));
   EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Top")), QStringLiteral("2222"));
+}
+
+// While another process holds the store for a second, a tick writes nothing
+// (waiting, it would have seen the lock go and written); the next tick does.
+TEST_F(PlacementTest, ATickNeverWaitsForALockedStore) {
+  firstStart({1024, 768});
+  ws().tickTimers();
+  h.registry->setBusyTimeout(20000);
+  window(0).move(1111, 2222);
+  {
+    testing_support::StoreLock lock(h.registry->path(), std::chrono::seconds(1));
+    ASSERT_TRUE(lock.locked());
+    ws().tickTimers();
+    EXPECT_NE(p().setting(QStringLiteral("AppearanceForm.Left")), QStringLiteral("1111"));
+  }
+  ws().tickTimers();
+  EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Left")), QStringLiteral("1111"));
+  EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Top")), QStringLiteral("2222"));
+  EXPECT_EQ(ws().messages.size(), 1u);  // only the disclaimer of the start
 }

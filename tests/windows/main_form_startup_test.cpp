@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
+#include "support/store_lock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -355,13 +356,20 @@ TEST_F(StartupTest, StartGoesOnWhenTheRegistryRefusesEverything) {
   reg::RegistryStore broken(h.temp.path() + QStringLiteral("/not-a-database"));
   Pb32Program run(ws(), broken, h.dir() + QStringLiteral("pb32.exe"), QString());
   ws().answerMsgBox(forms::vbOK);
+  ws().answerMsgBox(forms::vbOK);
   ws().onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
   run.mainForm().load();
   EXPECT_TRUE(run.mainForm().isLoaded());
   EXPECT_EQ(run.StartupCalcState, 0);
-  EXPECT_EQ(ws().prompts(), QStringList{kDisclaimer});
-  ws().tickTimers();  // refused writes are skipped without a word
-  EXPECT_EQ(ws().messages.size(), 1u);
+  // The player is told once why nothing is kept, with the store's path and
+  // the reason, and the start goes on.
+  EXPECT_EQ(ws().prompts(),
+            QStringList({QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") +
+                             broken.path() + QStringLiteral("\n(Is a directory)"),
+                         kDisclaimer}));
+  EXPECT_EQ(ws().messages[0].style, 48);
+  ws().tickTimers();  // refused writes are skipped without another word
+  EXPECT_EQ(ws().messages.size(), 2u);
 }
 
 // The data-file update by a path on the command line.
@@ -493,19 +501,21 @@ TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
     testing_support::ProgramHarness run(named);
     run.writeDataFile(draws(10));
     const QByteArray before = fileBytes(run.dir() + kDataFileName);
-    run.ws.answerMsgBox(forms::vbOK);
-    run.ws.answerMsgBox(forms::vbOK);
+    for (int i = 0; i < 3; ++i) run.ws.answerMsgBox(forms::vbOK);
     {
       testing_support::FileSizeLimit full(rlim_t(before.size() / 2));
       run.program->mainForm().load();
     }
     EXPECT_FALSE(run.program->mainForm().isLoaded()) << c.what;
-    ASSERT_EQ(run.ws.messages.size(), 2u) << c.what;
-    EXPECT_EQ(run.ws.messages[0].prompt, kNewer) << c.what;
-    EXPECT_EQ(run.ws.messages[1].prompt,
+    // The full disk refuses the settings store first, which is said once.
+    ASSERT_EQ(run.ws.messages.size(), 3u) << c.what;
+    EXPECT_TRUE(run.ws.messages[0].prompt.startsWith(QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため")))
+        << c.what;
+    EXPECT_EQ(run.ws.messages[1].prompt, kNewer) << c.what;
+    EXPECT_EQ(run.ws.messages[2].prompt,
               QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"))
         << c.what;
-    EXPECT_EQ(run.ws.messages[1].style, 48) << c.what;
+    EXPECT_EQ(run.ws.messages[2].style, 48) << c.what;
     EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before) << c.what;
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(run.dir()).entryList({QStringLiteral("pb32.pbd*")}, QDir::Files),
@@ -588,4 +598,77 @@ TEST(DesktopExecTest, ProgramPathIsQuotedAsOneArgument) {
 TEST(DesktopExecTest, PathsWithLineBreaksAreRefused) {
   EXPECT_FALSE(desktop::execValue(QStringLiteral("/x\n[Desktop Entry]/pb32.exe")).has_value());
   EXPECT_FALSE(desktop::execValue(QStringLiteral("/x\ty/pb32.exe")).has_value());
+}
+
+// A rewrite killed halfway leaves its temporary file; the next start removes it.
+TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
+  returningPlayer();
+  const QString stale = h.dir() + QStringLiteral("pb32.pbd.q7Xk2A");
+  const QString other = h.dir() + QStringLiteral("notes.txt.q7Xk2A");
+  for (const QString& path : {stale, other}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0001,");
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  }
+  start();
+  ASSERT_TRUE(main().isLoaded());
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(p().history.DrawCount(), 30);
+}
+
+// Another process holds the store for a second: the start waits only a
+// little per step and skips what the store refused (waiting a whole busy
+// timeout, it would have written the file type once the lock went).
+TEST_F(StartupTest, StartDoesNotWaitOutALockedStore) {
+  returningPlayer();
+  h.registry->setBusyTimeout(20000);
+  {
+    testing_support::StoreLock lock(h.registry->path(), std::chrono::seconds(1));
+    ASSERT_TRUE(lock.locked());
+    start();
+    ASSERT_TRUE(main().isLoaded());
+    EXPECT_EQ(regDefault(*h.registry, QStringLiteral(".pbd")), QStringLiteral("<none>"));
+  }
+  EXPECT_EQ(p().history.DrawCount(), 30);
+  EXPECT_TRUE(ws().messages.empty());
+}
+
+// A store that cannot be opened, and a run with no home folder for one: the
+// player is told once, with the path and the reason, and the program runs.
+TEST_F(StartupTest, AStoreThatCannotBeUsedIsToldOnce) {
+  QFile blocker(h.temp.path() + QStringLiteral("/file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString unmakeable = blocker.fileName() + QStringLiteral("/pb32/registry.sqlite");
+  struct Case {
+    QString path;
+    QString message;
+  };
+  const Case cases[] = {
+      {unmakeable, QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") + unmakeable +
+                       QStringLiteral("\n(Not a directory)")},
+      {QString(), QStringLiteral("設定を保存する場所がないため、設定は保存されずに実行します｡\n"
+                                 "(no home folder: HOME is not set and the password database names none)")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    forms::TestWindowSystem ws2;
+    reg::RegistryStore store(c.path);
+    Pb32Program run(ws2, store, h.dir() + QStringLiteral("pb32.exe"), QString());
+    ws2.answerMsgBox(forms::vbOK);
+    ws2.answerMsgBox(forms::vbOK);
+    ws2.onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
+    run.mainForm().load();
+    ASSERT_TRUE(run.mainForm().isLoaded());
+    ASSERT_EQ(ws2.prompts(), QStringList({c.message, kDisclaimer}));
+    EXPECT_EQ(ws2.messages[0].style, 48);
+    // Later writes fail the same way without another word.
+    run.optionForm().Text->setText(QStringLiteral("memo"));
+    ws2.tickTimers();
+    EXPECT_EQ(ws2.messages.size(), 2u);
+    EXPECT_TRUE(ws2.unexpected.isEmpty()) << ws2.unexpected.join(QStringLiteral("\n")).toStdString();
+  }
 }

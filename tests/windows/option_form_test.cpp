@@ -44,6 +44,8 @@ struct KeyCase {
 
 const std::string k155Zeros(155, '0');
 const std::string k400Nines(400, '9');
+const std::string k323Zeros(323, '0');
+const std::string k400Zeros(400, '0');
 
 // Expected texts worked by hand from the key rules and the result pattern.
 const KeyCase kKeyCases[] = {
@@ -87,6 +89,9 @@ const KeyCase kKeyCases[] = {
     {"equals after a left operand beyond the range takes the right one", k400Nines + "=5=", "5.", {}},
     {"percent of a typed operand beyond the range", k400Nines + "%", QString::fromStdString(k400Nines + "."),
      {kTooLarge}},
+    // Too small for a double, without an exponent: counts as 0.
+    {"a typed operand too small", "0." + k323Zeros + "1+0=", ".", {}},
+    {"a typed operand too small added to five", "." + k400Zeros + "1+5=", "5.", {}},
 };
 
 TEST_F(OptionFormTest, KeySequencesGiveTheirWorkingTexts) {
@@ -168,6 +173,27 @@ TEST(OptionFormNumbers, OperandTexts) {
   EXPECT_EQ(CalcValue(QStringLiteral("-")), 0.0);
   EXPECT_EQ(CalcValue(QStringLiteral(".")), 0.0);
   EXPECT_FALSE(CalcValue(QString::fromStdString(k400Nines + ".")).has_value());
+}
+
+TEST(OptionFormNumbers, OperandTextsBeyondTheRangeOfADouble) {
+  struct Case {
+    std::string text;
+    std::optional<double> value;  // nothing: too large
+  };
+  const Case cases[] = {
+      {"0." + k323Zeros + "1", 0.0},
+      {"-0." + k400Zeros + "7", 0.0},
+      {"." + k400Zeros + "1", 0.0},
+      {"1E-400", 0.0},
+      {"100E-400", 0.0},
+      {"1" + k400Zeros + ".", std::nullopt},
+      {"-1" + k400Zeros, std::nullopt},
+      // The exponent outweighs the leading zeros, and the other way round.
+      {"0.001E400", std::nullopt},
+      {"1" + k400Zeros + "E-800", 0.0},
+      {"1E400", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CalcValue(QString::fromStdString(c.text)), c.value) << c.text;
 }
 
 TEST_F(OptionFormTest, MemoIsStoredAtEveryChangeAndEnablesPrinting) {

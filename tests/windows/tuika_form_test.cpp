@@ -7,6 +7,7 @@
 #include "support/program_fixture.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -409,6 +410,113 @@ TEST_F(TuikaFormTest, FailedWritesLeaveMemoryAndFileInStepAndTellThePlayer) {
     EXPECT_EQ(boxes(), QStringList({QString::fromUtf8(c.drawNo), "555", "1,000", "0", "0", "0", "0", "6666", "0",
                                     "0", "0", "0"}))
         << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+const QString kChangedElsewhere = QStringLiteral(
+    "ﾃﾞｰﾀﾌｧｲﾙがほかのﾌﾟﾛｸﾞﾗﾑによって変更されていたため、読み込み直しました｡\n"
+    "入力したﾃﾞｰﾀはまだ保存されていません｡もう一度「追加」を押してください｡");
+
+// A second program object on the same program folder, as a second instance.
+struct SecondInstance {
+  explicit SecondInstance(testing_support::ProgramHarness& first)
+      : registry(first.temp.path() + QStringLiteral("/second.sqlite")),
+        program(ws, registry, first.dir() + QStringLiteral("pb32.exe"), QString()) {
+    program.AppDir = first.dir();
+    program.history.LoadDrawData(first.dir());
+  }
+  forms::TestWindowSystem ws;
+  reg::RegistryStore registry;
+  Pb32Program program;
+};
+
+void enter(Program& p, int drawNo, const QString& n3, const QString& n4) {
+  auto& f = p.tuikaForm();
+  for (int i = 0; i < 12; ++i) f.Text(i).setText(QString());
+  f.Text(0).setText(QString::number(drawNo));
+  f.Text(1).setText(n3);
+  f.Text(7).setText(n4);
+  f.Command(0).click();
+}
+
+QStringList fileDrawNumbers(const QString& dir) {
+  QStringList lines, numbers;
+  textfile::readLines(dir + kDataFileName, &lines);
+  for (qsizetype i = 2; i < lines.size(); ++i) numbers << lines[i].left(4) + QLatin1Char(' ') + lines[i].mid(40, 3);
+  return numbers;
+}
+
+// Instance A loaded draws 1, 2, 3; then another program changed the file.
+// A's next entry writes nothing, reloads, keeps the boxes; pressed again, it
+// goes in beside the other program's draws.
+TEST(TuikaFormTwoInstances, TheOtherProgramsDrawsAreNeverLost) {
+  struct Case {
+    const char* name;
+    std::function<void(testing_support::ProgramHarness&)> other;
+    int drawNo;  // what A enters, Numbers 3 "555"
+    bool correction;
+    QStringList after;  // draw number and Numbers 3 number of every line
+  };
+  const Case cases[] = {
+      {"a second instance appends 9, A corrects 2",
+       [](testing_support::ProgramHarness& a) {
+         SecondInstance b(a);
+         enter(b.program, 9, QStringLiteral("999"), QStringLiteral("9999"));
+       },
+       2, true, {"0001 222", "0002 555", "0003 222", "0009 999"}},
+      {"a second instance appends 9, A enters 6",
+       [](testing_support::ProgramHarness& a) {
+         SecondInstance b(a);
+         enter(b.program, 9, QStringLiteral("999"), QStringLiteral("9999"));
+       },
+       6, false, {"0001 222", "0002 222", "0003 222", "0006 555", "0009 999"}},
+      {"a second instance corrects 3, A enters 4",
+       [](testing_support::ProgramHarness& a) {
+         SecondInstance b(a);
+         b.ws.answerMsgBox(forms::vbOK);
+         enter(b.program, 3, QStringLiteral("333"), QStringLiteral("3333"));
+       },
+       4, false, {"0001 222", "0002 222", "0003 333", "0004 555"}},
+      {"the data-file update puts 4 and 5 in, A enters 4",
+       [](testing_support::ProgramHarness& a) {
+         QStringList lines;
+         for (int no : {1, 2, 3, 4, 5}) lines << drawLine(no, QStringLiteral("1111"), no > 3 ? "777" : "222");
+         a.writeDataFile(lines);
+       },
+       4, true, {"0001 222", "0002 222", "0003 222", "0004 555", "0005 777"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ProgramHarness a;
+    a.writeDataFile({drawLine(1, "1111", "222"), drawLine(2, "1111", "222"), drawLine(3, "1111", "222")});
+    a.loadHistory();
+    Program& p = *a.program;
+    c.other(a);
+    const QByteArray theirs = testing_support::readBytes(a.dir() + kDataFileName);
+
+    a.ws.answerMsgBox(forms::vbOK);
+    enter(p, c.drawNo, QStringLiteral("555"), QStringLiteral("5555"));
+    ASSERT_EQ(a.ws.messages.size(), 1u);
+    EXPECT_EQ(a.ws.messages[0].prompt, kChangedElsewhere);
+    EXPECT_EQ(a.ws.messages[0].style, 48);
+    // Nothing written; memory holds the file as it is now; the entry stays.
+    EXPECT_EQ(testing_support::readBytes(a.dir() + kDataFileName), theirs);
+    DrawHistory fresh;
+    fresh.LoadDrawData(a.dir());
+    EXPECT_EQ(p.history.DrawData, fresh.DrawData);
+    EXPECT_EQ(p.tuikaForm().Text(0).text(), QString::number(c.drawNo));
+    EXPECT_EQ(p.tuikaForm().Text(1).text(), QStringLiteral("555"));
+    EXPECT_EQ(p.tuikaForm().Text(7).text(), QStringLiteral("5555"));
+
+    if (c.correction) a.ws.answerMsgBox(forms::vbOK);
+    p.tuikaForm().Command(0).click();
+    EXPECT_EQ(fileDrawNumbers(a.dir()), c.after);
+    EXPECT_EQ(p.history.DrawCount(), c.after.size());
+    EXPECT_TRUE(a.ws.unexpected.isEmpty()) << a.ws.unexpected.join(QStringLiteral("\n")).toStdString();
   }
 }
 
