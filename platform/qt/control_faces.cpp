@@ -110,7 +110,7 @@ namespace {
 // text role, the back colour (unless it is the system's) on the back role.
 void paint(QWidget* w, const forms::Control& c, QPalette::ColorRole text, QPalette::ColorRole back, bool fill) {
   QPalette pal = QApplication::palette(w);
-  pal.setColor(text, toQColor(c.foreColor()));
+  setTextColor(pal, text, toQColor(c.foreColor()));
   if (!isSystemColor(c.backColor())) pal.setColor(back, toQColor(c.backColor()));
   w->setPalette(pal);
   w->setAutoFillBackground(fill);
@@ -155,7 +155,10 @@ class LabelFace : public ControlFace {
     }
   }
   void applyColors() override {
-    paint(label_, control_, QPalette::WindowText, QPalette::Window, control_.backStyle() == 1);
+    // On the system's colour the label shows its container's face through,
+    // which a style may draw a shade off the window colour (a frame's inside).
+    paint(label_, control_, QPalette::WindowText, QPalette::Window,
+          control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
   }
   QLabel* label_;
 };
@@ -174,7 +177,7 @@ class CommandButtonFace : public ControlFace {
   void applyCaption() override { button_->setText(control_.caption()); }
   void applyColors() override {
     QPalette pal = QApplication::palette(button_);
-    pal.setColor(QPalette::ButtonText, toQColor(control_.foreColor()));
+    setTextColor(pal, QPalette::ButtonText, toQColor(control_.foreColor()));
     button_->setPalette(pal);
   }
   QPushButton* button_;

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -47,6 +48,13 @@ struct Twips {
 };
 
 inline QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
+
+// A control's own text colour, for the enabled look only: the Disabled group
+// keeps the style's greyed text, so a disabled control looks disabled.
+inline void setTextColor(QPalette& pal, QPalette::ColorRole role, const QColor& c) {
+  pal.setColor(QPalette::Active, role, c);
+  pal.setColor(QPalette::Inactive, role, c);
+}
 
 // The kit's button face colour stands for the system's own colours: a
 // control left at it keeps the look of the platform's style.

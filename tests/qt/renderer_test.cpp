@@ -133,6 +133,8 @@ class SampleForm : public forms::Form {
         o.onClick = [this, i] { calls << QStringLiteral("Option_Click %1").arg(i); };
       }
     }
+    // A label of the default colours, without a caption, right of the options.
+    add(Label, 2, &Frame(0)).move(2010, 300, 300, 600);
   }
 };
 
@@ -415,6 +417,55 @@ TEST_F(RendererTest, LabelsShowAlignmentBorderBackAndColours) {
   EXPECT_EQ(label->font().family(), QStringLiteral("IPAPMincho"));
   EXPECT_EQ(label->font().pointSizeF(), 12);
   EXPECT_TRUE(label->font().bold());
+}
+
+TEST_F(RendererTest, ADisabledControlShowsTheGreyedTextOfTheStyle) {
+  struct Case {
+    forms::Control* control;
+    QPalette::ColorRole role;
+  };
+  const Case cases[] = {{&form.Label(0), QPalette::WindowText}, {&form.Command(0), QPalette::ButtonText},
+                        {&form.Option(0), QPalette::WindowText}, {&form.Check(0), QPalette::WindowText},
+                        {&form.Frame(0), QPalette::WindowText},  {&form.Text(0), QPalette::Text},
+                        {&form.Combo(0), QPalette::Text}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->name().toStdString());
+    c.control->setForeColor(forms::colors::Red);
+    c.control->setEnabled(false);
+    QWidget* w = r().widgetOf(*c.control);
+    EXPECT_EQ(w->palette().color(QPalette::Active, c.role), QColor(Qt::red));
+    EXPECT_EQ(w->palette().color(QPalette::Inactive, c.role), QColor(Qt::red));
+    EXPECT_EQ(w->palette().color(QPalette::Disabled, c.role),
+              QApplication::palette(w).color(QPalette::Disabled, c.role));
+  }
+  // On the screen: a black caption turns grey when its button is disabled.
+  auto darkest = [&](forms::Control& c) {
+    const QImage image = r().widgetOf(c)->grab().toImage();
+    int least = 255;
+    for (int y = 4; y < image.height() - 4; ++y)
+      for (int x = 4; x < image.width() - 4; ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  form.Command(0).setForeColor(forms::colors::Black);
+  form.Command(0).setEnabled(true);
+  const int enabled = darkest(form.Command(0));
+  form.Command(0).setEnabled(false);
+  const int disabled = darkest(form.Command(0));
+  EXPECT_LT(enabled, 40);
+  EXPECT_GT(disabled, enabled + 64);
+}
+
+TEST_F(RendererTest, ALabelOfTheDefaultColoursShowsItsFramesFace) {
+  QWidget* frame = r().widgetOf(form.Frame(0));
+  QWidget* label = r().widgetOf(form.Label(2));
+  ASSERT_EQ(label->parentWidget(), frame);
+  const QImage image = frame->grab().toImage();
+  // The label spans (134, 20)-(154, 60) of the frame; the frame's own face
+  // lies just below it.
+  EXPECT_EQ(QColor(image.pixel(144, 40)), QColor(image.pixel(144, 65)));
+  // A back colour of its own still fills it.
+  form.Label(2).setBackColor(forms::colors::White);
+  EXPECT_EQ(QColor(frame->grab().toImage().pixel(144, 40)), QColor(Qt::white));
 }
 
 TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLine) {
