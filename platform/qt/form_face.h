@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
@@ -144,6 +145,9 @@ class FormFace {
   // While the renderer moves the window itself, or the window changes its
   // state, the window's move and resize events are not the player's.
   int busy = 0;
+  // The window manager's frame around a top-level window, as last seen on the
+  // screen: a hidden window keeps its outer size and place with it.
+  QMargins frame;
 
   const Twips& twips() const;
   ControlFace* faceOf(const forms::Control* c) const;
