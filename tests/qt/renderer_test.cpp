@@ -673,6 +673,32 @@ TEST_F(MdiTest, GeometryAndWindowStateGoBothWays) {
   EXPECT_TRUE(r().mainWindow()->isMaximized());
 }
 
+TEST_F(MdiTest, AWindowPlacedPastTheAreasEdgeBringsScrollBars) {
+  QMdiArea* area = r().mdiArea();
+  main.setWindowState(forms::vbMaximized);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  // From code, as an arrangement places it: the 200 x 150 pixel window with
+  // its corner 50 pixels short of the area's corner.
+  const QSize area0 = area->viewport()->size();
+  one.setWindowState(forms::vbMinimized);
+  QCoreApplication::processEvents();
+  one.setWindowState(forms::vbNormal);
+  two.move(15.0 * (area0.width() - 50), 15.0 * (area0.height() - 50));
+  QCoreApplication::processEvents();
+  const QSize view = area->viewport()->size();  // less the bars
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), area0.width() + 150 - view.width());
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), area0.height() + 100 - view.height());
+  // Back inside, the bars go.
+  two.move(3600, 450);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
 TEST_F(MdiTest, ACloseThatTheWindowCancelsKeepsItOpen) {
   one.cancelClose = 1;
   sub(one)->close();
