@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -131,15 +132,29 @@ class LabelFace : public ControlFace {
  public:
   LabelFace(FormFace& o, forms::Label& l) : ControlFace(o, l), label_(new QLabel(o.containerWidget(l.container()))) {
     label_->setTextFormat(Qt::PlainText);
+    // Text runs up to the border, with no indent of half an "x" inside it: a
+    // bordered box holds as many characters as its width allows.
+    label_->setIndent(0);
     setWidget(label_, true);
     hookClick(ctx(), label_, l);
   }
 
  private:
   forms::Label& model() const { return static_cast<forms::Label&>(control_); }
+  void apply(forms::Property p) override {
+    ControlFace::apply(p);
+    if (p == forms::Property::Geometry || p == forms::Property::Font) applyCaption();
+  }
   void applyCaption() override {
     QString t = control_.caption();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Blanks at the end of a line that does not fit hang past the edge, as
+    // the line breaking of the platform's labels lets them: a right-aligned
+    // readout padded with a blank still shows all its digits.
+    if (!t.contains(u'\n') && t.endsWith(u' ')) {
+      const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
+      if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
+    }
     label_->setText(t);
   }
   void applyStyle() override {
