@@ -155,7 +155,28 @@ class LabelFace : public ControlFace {
       const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
       if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
     }
-    label_->setText(t);
+    // "&" marks the access key, underlined as in a menu; "&&" is an ampersand.
+    if (t.contains(u'&')) {
+      label_->setTextFormat(Qt::RichText);
+      label_->setText(mnemonicHtml(t));
+    } else {
+      label_->setTextFormat(Qt::PlainText);
+      label_->setText(t);
+    }
+  }
+  static QString mnemonicHtml(const QString& t) {
+    QString html;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      QChar c = t[i];
+      bool underline = false;
+      if (c == u'&' && i + 1 < t.size()) {
+        c = t[++i];
+        underline = c != u'&';
+      }
+      const QString one = c == u' ' ? QStringLiteral("&nbsp;") : c == u'\n' ? QStringLiteral("<br>") : QString(c).toHtmlEscaped();
+      html += underline ? QStringLiteral("<u>") + one + QStringLiteral("</u>") : one;
+    }
+    return html;
   }
   void applyStyle() override {
     const int a = model().alignment();

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -466,6 +468,33 @@ TEST_F(RendererTest, ALabelOfTheDefaultColoursShowsItsFramesFace) {
   // A back colour of its own still fills it.
   form.Label(2).setBackColor(forms::colors::White);
   EXPECT_EQ(QColor(frame->grab().toImage().pixel(144, 40)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
+  struct Case {
+    const char16_t* caption;
+    const char16_t* shown;
+    const char16_t* underlined;
+  };
+  const Case cases[] = {{u" 印刷(&P)", u" 印刷(P)", u"P"}, {u"A&&B", u"A&B", u""}, {u"終了", u"終了", u""},
+                        {u"&x < 1", u"x < 1", u"x"}};
+  QLabel* label = widget<QLabel>(form.Label(0));
+  for (const Case& c : cases) {
+    const QString caption = QString::fromUtf16(c.caption);
+    SCOPED_TRACE(caption.toStdString());
+    form.Label(0).setCaption(caption);
+    QTextDocument doc;
+    if (label->textFormat() == Qt::RichText)
+      doc.setHtml(label->text());
+    else
+      doc.setPlainText(label->text());
+    EXPECT_EQ(doc.toPlainText().replace(QChar::Nbsp, u' '), QString::fromUtf16(c.shown));
+    QString underlined;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().fontUnderline()) underlined += it.fragment().text();
+    EXPECT_EQ(underlined, QString::fromUtf16(c.underlined));
+  }
 }
 
 TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLine) {

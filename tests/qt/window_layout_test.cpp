@@ -52,6 +52,11 @@ QString sizeText(QSize need, QRect room) {
   return QStringLiteral("needs %1 x %2 px, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
 }
 
+// The text a label shows: its caption less the access-key marks.
+QString shownText(const forms::Control& c, const QLabel* label) {
+  return label->textFormat() == Qt::RichText ? withoutMnemonics(c.caption()) : label->text();
+}
+
 // The part of the font's descent below the lowest ink of a text: a box may
 // end there without cutting anything off.
 int blankDescent(const QFontMetrics& fm, const QString& text) {
@@ -64,7 +69,7 @@ QString cutText(const forms::Control& c, QWidget* w) {
   const QFontMetrics fm(w->font());
   auto tooSmall = [](QSize need, QRect room) { return need.width() > room.width() || need.height() > room.height(); };
   if (auto* label = qobject_cast<QLabel*>(w)) {
-    const QString text = withoutMnemonics(label->text().contains(u'<') ? c.caption() : label->text());
+    const QString text = shownText(c, label);
     if (text.trimmed().isEmpty()) return {};
     // QLabel's own inner space: its margin, and an indent on the side it
     // aligns to (half an "x" inside a frame when none is set).
@@ -133,7 +138,7 @@ QRect seenRect(const forms::Control& c, QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w); label && !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame) {
     const QFontMetrics fm(w->font());
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QString t = withoutMnemonics(label->text());
+    const QString t = shownText(c, label);
     const QRect text = fm.boundingRect(label->contentsRect(), flags, t).adjusted(0, 0, 0, -blankDescent(fm, t));
     return text.translated(w->pos()) & w->geometry();
   }
@@ -149,7 +154,6 @@ QRect seenRect(const forms::Control& c, QWidget* w) {
     const QRect text = w->style()->itemTextRect(fm, room, Qt::AlignLeft | Qt::AlignVCenter, true, t).adjusted(0, 0, 0, -blankDescent(fm, t));
     return (mark | text).translated(w->pos()) & w->geometry();
   }
-  (void)c;
   return w->geometry();
 }
 
