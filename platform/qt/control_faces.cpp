@@ -365,7 +365,10 @@ class ComboBoxFace : public ControlFace {
       combo_->clear();
       combo_->addItems(c.items());
     }
-    if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
+    // The arrow keys step on from the item that the text names, also when the
+    // text was set before the items.
+    const int at = c.listIndex() >= 0 || !combo_->isEditable() ? c.listIndex() : int(c.items().indexOf(c.text()));
+    if (combo_->currentIndex() != at) combo_->setCurrentIndex(at);
     if (combo_->isEditable() && combo_->currentText() != c.text()) combo_->setEditText(c.text());
   }
   QComboBox* combo_;

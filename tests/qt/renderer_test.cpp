@@ -497,6 +497,40 @@ TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
   }
 }
 
+TEST_F(RendererTest, TheArrowKeysStepThroughADropDownList) {
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    forms::ComboBox& combo = form.Combo(i);
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    combo.setListIndex(0);
+    clicks = 0;
+    QWidget* w = r().widgetOf(combo);
+    w->setFocus();
+    sendKey(w, Qt::Key_Down, QString());
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(combo.text(), QStringLiteral("二"));
+    // Past the last item the box stays there.
+    sendKey(w, Qt::Key_Down, QString());
+    EXPECT_EQ(combo.listIndex(), 1);
+    sendKey(w, Qt::Key_Up, QString());
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+  }
+  // A text set before the items that names one of them: the arrows go on
+  // from that item.
+  forms::ComboBox& combo = form.Combo(0);
+  combo.clear();
+  combo.setText(QStringLiteral("三"));
+  combo.setText(QStringLiteral("一"));
+  combo.addItem(QStringLiteral("一"));
+  combo.addItem(QStringLiteral("二"));
+  ASSERT_EQ(combo.listIndex(), -1);
+  sendKey(r().widgetOf(combo), Qt::Key_Down, QString());
+  EXPECT_EQ(combo.listIndex(), 1);
+  EXPECT_EQ(combo.text(), QStringLiteral("二"));
+}
+
 TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLine) {
   QPlainTextEdit* memo = widget<QPlainTextEdit>(form.Text(1));
   sendKey(memo, Qt::Key_A, QStringLiteral("a"));
