@@ -195,6 +195,14 @@ class LabelFace : public ControlFace {
     // which a style may draw a shade off the window colour (a frame's inside).
     paint(label_, control_, QPalette::WindowText, QPalette::Window,
           control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
+    if (control_.borderStyle() == 1) {
+      // The sunken border's lower and right edges are drawn in a visible grey,
+      // not the light colour that vanishes beside a white cell: a table of
+      // bordered labels gets its bottom line.
+      QPalette pal = label_->palette();
+      pal.setColor(QPalette::Light, pal.color(QPalette::Mid));
+      label_->setPalette(pal);
+    }
   }
   QLabel* label_;
 };

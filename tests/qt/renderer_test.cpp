@@ -531,6 +531,19 @@ TEST_F(RendererTest, TheArrowKeysStepThroughADropDownList) {
   EXPECT_EQ(combo.text(), QStringLiteral("二"));
 }
 
+TEST_F(RendererTest, ABorderedLabelHasAllFourEdges) {
+  forms::Label& l = form.Label(0);
+  l.setCaption(QString());
+  l.setBackColor(forms::colors::White);
+  l.setBorderStyle(1);
+  // The label is 100 x 16 pixels: every edge is darker than its white inside.
+  const QImage image = r().widgetOf(l)->grab().toImage();
+  ASSERT_EQ(image.size(), QSize(100, 16));
+  EXPECT_EQ(QColor(image.pixel(50, 8)), QColor(Qt::white));
+  const QPoint edges[] = {{50, 0}, {50, 15}, {0, 8}, {99, 8}};
+  for (QPoint e : edges) EXPECT_LT(qGray(image.pixel(e)), 200) << e.x() << "," << e.y();
+}
+
 TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLine) {
   QPlainTextEdit* memo = widget<QPlainTextEdit>(form.Text(1));
   sendKey(memo, Qt::Key_A, QStringLiteral("a"));
