@@ -2,11 +2,10 @@
 // sees it: no control's text is cut off by its own box, and no two visible
 // controls of one container overlap. Frames hold their controls and picture
 // boxes their drawings, so those never count as overlaps; shapes and lines
-// are drawings that texts lie over by design, and a label may lie on a
-// picture box.
+// are drawings that texts lie over by design, a label may lie on a picture
+// box and a text on its own shadow.
 #include "app/pb32_program.h"
 #include "platform/forms/form.h"
-#include "platform/paths.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
 #include "qt/qt_test_app.h"
