@@ -6,14 +6,14 @@ void DoReNumberForm::design() {
   move(7170, 5475, 3615, 2580);
 
   // The captions name the rows: the blue one above its bars, the red one
-  // below, where the bars rarely reach.
+  // below, where the bars rarely reach; each one line of the 9-point font high.
   auto& re = add(Label, 10, nullptr);
-  re.move(240, 60, 2955, 180);
+  re.move(240, 60, 2955, 195);
   re.setBackStyle(0);
   re.setForeColor(forms::colors::Blue);
   re.setCaption(QStringLiteral("連続性に出てきた数字"));
   auto& same = add(Label, 11, nullptr);
-  same.move(240, 1860, 2955, 180);
+  same.move(240, 1860, 2955, 195);
   same.setBackStyle(0);
   same.setForeColor(forms::colors::Red);
   same.setCaption(QStringLiteral("同一性に出てきた数字"));

@@ -90,11 +90,28 @@ void Form::setCaption(const QString& c) {
   notifyForm(Property::Caption);
 }
 
-void Form::setLeft(double v) { move(v, top_, width_, height_); }
-void Form::setTop(double v) { move(left_, v, width_, height_); }
-void Form::setWidth(double v) { move(left_, top_, v, height_); }
-void Form::setHeight(double v) { move(left_, top_, width_, v); }
-void Form::move(double left, double top) { move(left, top, width_, height_); }
+// Each loads the window before it reads the values it keeps, so that a
+// window first touched by one of them keeps its designed ones.
+void Form::setLeft(double v) {
+  load();
+  move(v, top_, width_, height_);
+}
+void Form::setTop(double v) {
+  load();
+  move(left_, v, width_, height_);
+}
+void Form::setWidth(double v) {
+  load();
+  move(left_, top_, v, height_);
+}
+void Form::setHeight(double v) {
+  load();
+  move(left_, top_, width_, v);
+}
+void Form::move(double left, double top) {
+  load();
+  move(left, top, width_, height_);
+}
 void Form::move(double left, double top, double width, double height) {
   load();
   if (left == left_ && top == top_ && width == width_ && height == height_) return;

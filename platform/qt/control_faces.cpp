@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -110,7 +111,7 @@ namespace {
 // text role, the back colour (unless it is the system's) on the back role.
 void paint(QWidget* w, const forms::Control& c, QPalette::ColorRole text, QPalette::ColorRole back, bool fill) {
   QPalette pal = QApplication::palette(w);
-  pal.setColor(text, toQColor(c.foreColor()));
+  setTextColor(pal, text, toQColor(c.foreColor()));
   if (!isSystemColor(c.backColor())) pal.setColor(back, toQColor(c.backColor()));
   w->setPalette(pal);
   w->setAutoFillBackground(fill);
@@ -131,16 +132,51 @@ class LabelFace : public ControlFace {
  public:
   LabelFace(FormFace& o, forms::Label& l) : ControlFace(o, l), label_(new QLabel(o.containerWidget(l.container()))) {
     label_->setTextFormat(Qt::PlainText);
+    // Text runs up to the border, with no indent of half an "x" inside it: a
+    // bordered box holds as many characters as its width allows.
+    label_->setIndent(0);
     setWidget(label_, true);
     hookClick(ctx(), label_, l);
   }
 
  private:
   forms::Label& model() const { return static_cast<forms::Label&>(control_); }
+  void apply(forms::Property p) override {
+    ControlFace::apply(p);
+    if (p == forms::Property::Geometry || p == forms::Property::Font) applyCaption();
+  }
   void applyCaption() override {
     QString t = control_.caption();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    label_->setText(t);
+    // Blanks at the end of a line that does not fit hang past the edge, as
+    // the line breaking of the platform's labels lets them: a right-aligned
+    // readout padded with a blank still shows all its digits.
+    if (!t.contains(u'\n') && t.endsWith(u' ')) {
+      const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
+      if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
+    }
+    // "&" marks the access key, underlined as in a menu; "&&" is an ampersand.
+    if (t.contains(u'&')) {
+      label_->setTextFormat(Qt::RichText);
+      label_->setText(mnemonicHtml(t));
+    } else {
+      label_->setTextFormat(Qt::PlainText);
+      label_->setText(t);
+    }
+  }
+  static QString mnemonicHtml(const QString& t) {
+    QString html;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      QChar c = t[i];
+      bool underline = false;
+      if (c == u'&' && i + 1 < t.size()) {
+        c = t[++i];
+        underline = c != u'&';
+      }
+      const QString one = c == u' ' ? QStringLiteral("&nbsp;") : c == u'\n' ? QStringLiteral("<br>") : QString(c).toHtmlEscaped();
+      html += underline ? QStringLiteral("<u>") + one + QStringLiteral("</u>") : one;
+    }
+    return html;
   }
   void applyStyle() override {
     const int a = model().alignment();
@@ -155,7 +191,18 @@ class LabelFace : public ControlFace {
     }
   }
   void applyColors() override {
-    paint(label_, control_, QPalette::WindowText, QPalette::Window, control_.backStyle() == 1);
+    // On the system's colour the label shows its container's face through,
+    // which a style may draw a shade off the window colour (a frame's inside).
+    paint(label_, control_, QPalette::WindowText, QPalette::Window,
+          control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
+    if (control_.borderStyle() == 1) {
+      // The sunken border's lower and right edges are drawn in a visible grey,
+      // not the light colour that vanishes beside a white cell: a table of
+      // bordered labels gets its bottom line.
+      QPalette pal = label_->palette();
+      pal.setColor(QPalette::Light, pal.color(QPalette::Mid));
+      label_->setPalette(pal);
+    }
   }
   QLabel* label_;
 };
@@ -174,7 +221,7 @@ class CommandButtonFace : public ControlFace {
   void applyCaption() override { button_->setText(control_.caption()); }
   void applyColors() override {
     QPalette pal = QApplication::palette(button_);
-    pal.setColor(QPalette::ButtonText, toQColor(control_.foreColor()));
+    setTextColor(pal, QPalette::ButtonText, toQColor(control_.foreColor()));
     button_->setPalette(pal);
   }
   QPushButton* button_;
@@ -326,7 +373,10 @@ class ComboBoxFace : public ControlFace {
       combo_->clear();
       combo_->addItems(c.items());
     }
-    if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
+    // The arrow keys step on from the item that the text names, also when the
+    // text was set before the items.
+    const int at = c.listIndex() >= 0 || !combo_->isEditable() ? c.listIndex() : int(c.items().indexOf(c.text()));
+    if (combo_->currentIndex() != at) combo_->setCurrentIndex(at);
     if (combo_->isEditable() && combo_->currentText() != c.text()) combo_->setEditText(c.text());
   }
   QComboBox* combo_;

@@ -13,7 +13,9 @@
 #include "platform/qt/qt_colors.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -47,6 +49,13 @@ struct Twips {
     return QRect(l, t, x(left + width) - l, y(top + height) - t);
   }
 };
+
+// A control's own text colour, for the enabled look only: the Disabled group
+// keeps the style's greyed text, so a disabled control looks disabled.
+inline void setTextColor(QPalette& pal, QPalette::ColorRole role, const QColor& c) {
+  pal.setColor(QPalette::Active, role, c);
+  pal.setColor(QPalette::Inactive, role, c);
+}
 
 // The kit's button face colour stands for the system's own colours: a
 // control left at it keeps the look of the platform's style.
@@ -136,6 +145,9 @@ class FormFace {
   // While the renderer moves the window itself, or the window changes its
   // state, the window's move and resize events are not the player's.
   int busy = 0;
+  // The window manager's frame around a top-level window, as last seen on the
+  // screen: a hidden window keeps its outer size and place with it.
+  QMargins frame;
 
   const Twips& twips() const;
   ControlFace* faceOf(const forms::Control* c) const;

@@ -32,6 +32,12 @@ WindowHooks* hooksOf(QWidget* w) {
   return nullptr;
 }
 
+QMargins frameOf(const QWidget* w) {
+  const QRect outer = w->frameGeometry(), inner = w->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
 QIcon blankIcon() {
   QPixmap p(16, 16);
   p.fill(Qt::transparent);
@@ -234,6 +240,22 @@ void FormRenderer::hookWindow(FormFace& face) {
   hooks->geometryChanged = [this, ctx, f] {
     if (ctx->alive) takeGeometry(*f);
   };
+  if (!qobject_cast<QMdiSubWindow*>(face.window.data())) {
+    // The window manager frames a new window a little after it shows, without
+    // a move or resize event of its own; the window then fits its outer size
+    // to the frame.
+    new EventHook(ctx, face.window, [this, ctx, f](QObject*, QEvent* e) {
+      if (e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate) return false;
+      QWidget* w = f->window;
+      if (f->busy == 0 && w->isVisible() && stateOf(w) == forms::vbNormal && frameOf(w) != f->frame)
+        QMetaObject::invokeMethod(
+            ctx, [this, ctx, f] {
+              if (ctx->alive && f->window && f->window->isVisible()) applyGeometry(*f);
+            },
+            Qt::QueuedConnection);
+      return false;
+    });
+  }
   hooks->stateChange = [this, ctx, f](bool before) {
     if (!ctx->alive) return;
     if (before) {
@@ -261,14 +283,15 @@ void FormRenderer::applyGeometry(FormFace& face) {
   if (qobject_cast<QMdiSubWindow*>(w)) {
     if (w->geometry() != r) w->setGeometry(r);
   } else {
-    // Top-level windows: left, top, width and height are the outer frame's.
-    const QSize frame = w->isVisible() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
-    const QSize inner(std::max(1, r.width() - frame.width()), std::max(1, r.height() - frame.height()));
-    if (w->pos() != r.topLeft()) w->move(r.topLeft());
-    if (!f.sizable() && f.kind() != forms::FormKind::MdiParent)
-      w->setFixedSize(inner);
-    else if (w->size() != inner)
-      w->resize(inner);
+    // Top-level windows: left, top, width and height are the outer frame's,
+    // placed through the inside so that it does not matter whether the frame
+    // is known yet.
+    if (w->isVisible()) face.frame = frameOf(w);
+    const QMargins& m = face.frame;
+    const QRect inner(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
+                      std::max(1, r.height() - m.top() - m.bottom()));
+    if (!f.sizable() && f.kind() != forms::FormKind::MdiParent) w->setFixedSize(inner.size());
+    if (w->geometry() != inner) w->setGeometry(inner);
   }
   --face.busy;
 }
@@ -276,6 +299,12 @@ void FormRenderer::applyGeometry(FormFace& face) {
 void FormRenderer::takeGeometry(FormFace& face) {
   QWidget* w = face.window;
   if (face.busy > 0 || !w || !w->isVisible() || stateOf(w) != forms::vbNormal) return;
+  if (!qobject_cast<QMdiSubWindow*>(w) && frameOf(w) != face.frame) {
+    // The window manager has just framed the window: the model's outer
+    // geometry stands, and the inside shrinks to make room for the frame.
+    applyGeometry(face);
+    return;
+  }
   const QRect g = qobject_cast<QMdiSubWindow*>(w) ? w->geometry() : w->frameGeometry();
   face.form.move(twips_.fromX(g.x()), twips_.fromY(g.y()), twips_.fromX(g.width()), twips_.fromY(g.height()));
 }

@@ -112,7 +112,7 @@ class TextBoxFace : public ControlFace {
 
   void applyColors() override {
     QPalette pal = QApplication::palette(widget());
-    pal.setColor(QPalette::Text, toQColor(control_.foreColor()));
+    setTextColor(pal, QPalette::Text, toQColor(control_.foreColor()));
     if (!isSystemColor(control_.backColor())) pal.setColor(QPalette::Base, toQColor(control_.backColor()));
     widget()->setPalette(pal);
   }

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -133,6 +135,8 @@ class SampleForm : public forms::Form {
         o.onClick = [this, i] { calls << QStringLiteral("Option_Click %1").arg(i); };
       }
     }
+    // A label of the default colours, without a caption, right of the options.
+    add(Label, 2, &Frame(0)).move(2010, 300, 300, 600);
   }
 };
 
@@ -417,6 +421,129 @@ TEST_F(RendererTest, LabelsShowAlignmentBorderBackAndColours) {
   EXPECT_TRUE(label->font().bold());
 }
 
+TEST_F(RendererTest, ADisabledControlShowsTheGreyedTextOfTheStyle) {
+  struct Case {
+    forms::Control* control;
+    QPalette::ColorRole role;
+  };
+  const Case cases[] = {{&form.Label(0), QPalette::WindowText}, {&form.Command(0), QPalette::ButtonText},
+                        {&form.Option(0), QPalette::WindowText}, {&form.Check(0), QPalette::WindowText},
+                        {&form.Frame(0), QPalette::WindowText},  {&form.Text(0), QPalette::Text},
+                        {&form.Combo(0), QPalette::Text}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->name().toStdString());
+    c.control->setForeColor(forms::colors::Red);
+    c.control->setEnabled(false);
+    QWidget* w = r().widgetOf(*c.control);
+    EXPECT_EQ(w->palette().color(QPalette::Active, c.role), QColor(Qt::red));
+    EXPECT_EQ(w->palette().color(QPalette::Inactive, c.role), QColor(Qt::red));
+    EXPECT_EQ(w->palette().color(QPalette::Disabled, c.role),
+              QApplication::palette(w).color(QPalette::Disabled, c.role));
+  }
+  // On the screen: a black caption turns grey when its button is disabled.
+  auto darkest = [&](forms::Control& c) {
+    const QImage image = r().widgetOf(c)->grab().toImage();
+    int least = 255;
+    for (int y = 4; y < image.height() - 4; ++y)
+      for (int x = 4; x < image.width() - 4; ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  form.Command(0).setForeColor(forms::colors::Black);
+  form.Command(0).setEnabled(true);
+  const int enabled = darkest(form.Command(0));
+  form.Command(0).setEnabled(false);
+  const int disabled = darkest(form.Command(0));
+  EXPECT_LT(enabled, 40);
+  EXPECT_GT(disabled, enabled + 64);
+}
+
+TEST_F(RendererTest, ALabelOfTheDefaultColoursShowsItsFramesFace) {
+  QWidget* frame = r().widgetOf(form.Frame(0));
+  QWidget* label = r().widgetOf(form.Label(2));
+  ASSERT_EQ(label->parentWidget(), frame);
+  const QImage image = frame->grab().toImage();
+  // The label spans (134, 20)-(154, 60) of the frame; the frame's own face
+  // lies just below it.
+  EXPECT_EQ(QColor(image.pixel(144, 40)), QColor(image.pixel(144, 65)));
+  // A back colour of its own still fills it.
+  form.Label(2).setBackColor(forms::colors::White);
+  EXPECT_EQ(QColor(frame->grab().toImage().pixel(144, 40)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
+  struct Case {
+    const char16_t* caption;
+    const char16_t* shown;
+    const char16_t* underlined;
+  };
+  const Case cases[] = {{u" 印刷(&P)", u" 印刷(P)", u"P"}, {u"A&&B", u"A&B", u""}, {u"終了", u"終了", u""},
+                        {u"&x < 1", u"x < 1", u"x"}};
+  QLabel* label = widget<QLabel>(form.Label(0));
+  for (const Case& c : cases) {
+    const QString caption = QString::fromUtf16(c.caption);
+    SCOPED_TRACE(caption.toStdString());
+    form.Label(0).setCaption(caption);
+    QTextDocument doc;
+    if (label->textFormat() == Qt::RichText)
+      doc.setHtml(label->text());
+    else
+      doc.setPlainText(label->text());
+    EXPECT_EQ(doc.toPlainText().replace(QChar::Nbsp, u' '), QString::fromUtf16(c.shown));
+    QString underlined;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().fontUnderline()) underlined += it.fragment().text();
+    EXPECT_EQ(underlined, QString::fromUtf16(c.underlined));
+  }
+}
+
+TEST_F(RendererTest, TheArrowKeysStepThroughADropDownList) {
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    forms::ComboBox& combo = form.Combo(i);
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    combo.setListIndex(0);
+    clicks = 0;
+    QWidget* w = r().widgetOf(combo);
+    w->setFocus();
+    sendKey(w, Qt::Key_Down, QString());
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(combo.text(), QStringLiteral("二"));
+    // Past the last item the box stays there.
+    sendKey(w, Qt::Key_Down, QString());
+    EXPECT_EQ(combo.listIndex(), 1);
+    sendKey(w, Qt::Key_Up, QString());
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+  }
+  // A text set before the items that names one of them: the arrows go on
+  // from that item.
+  forms::ComboBox& combo = form.Combo(0);
+  combo.clear();
+  combo.setText(QStringLiteral("三"));
+  combo.setText(QStringLiteral("一"));
+  combo.addItem(QStringLiteral("一"));
+  combo.addItem(QStringLiteral("二"));
+  ASSERT_EQ(combo.listIndex(), -1);
+  sendKey(r().widgetOf(combo), Qt::Key_Down, QString());
+  EXPECT_EQ(combo.listIndex(), 1);
+  EXPECT_EQ(combo.text(), QStringLiteral("二"));
+}
+
+TEST_F(RendererTest, ABorderedLabelHasAllFourEdges) {
+  forms::Label& l = form.Label(0);
+  l.setCaption(QString());
+  l.setBackColor(forms::colors::White);
+  l.setBorderStyle(1);
+  // The label is 100 x 16 pixels: every edge is darker than its white inside.
+  const QImage image = r().widgetOf(l)->grab().toImage();
+  ASSERT_EQ(image.size(), QSize(100, 16));
+  EXPECT_EQ(QColor(image.pixel(50, 8)), QColor(Qt::white));
+  const QPoint edges[] = {{50, 0}, {50, 15}, {0, 8}, {99, 8}};
+  for (QPoint e : edges) EXPECT_LT(qGray(image.pixel(e)), 200) << e.x() << "," << e.y();
+}
+
 TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLine) {
   QPlainTextEdit* memo = widget<QPlainTextEdit>(form.Text(1));
   sendKey(memo, Qt::Key_A, QStringLiteral("a"));
@@ -620,6 +747,32 @@ TEST_F(MdiTest, GeometryAndWindowStateGoBothWays) {
   EXPECT_EQ(sub(two)->geometry(), QRect(100, 100, 200, 150));
   main.setWindowState(forms::vbMaximized);
   EXPECT_TRUE(r().mainWindow()->isMaximized());
+}
+
+TEST_F(MdiTest, AWindowPlacedPastTheAreasEdgeBringsScrollBars) {
+  QMdiArea* area = r().mdiArea();
+  main.setWindowState(forms::vbMaximized);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  // From code, as an arrangement places it: the 200 x 150 pixel window with
+  // its corner 50 pixels short of the area's corner.
+  const QSize area0 = area->viewport()->size();
+  one.setWindowState(forms::vbMinimized);
+  QCoreApplication::processEvents();
+  one.setWindowState(forms::vbNormal);
+  two.move(15.0 * (area0.width() - 50), 15.0 * (area0.height() - 50));
+  QCoreApplication::processEvents();
+  const QSize view = area->viewport()->size();  // less the bars
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), area0.width() + 150 - view.width());
+  EXPECT_EQ(area->verticalScrollBar()->maximum(), area0.height() + 100 - view.height());
+  // Back inside, the bars go.
+  two.move(3600, 450);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MdiTest, ACloseThatTheWindowCancelsKeepsItOpen) {

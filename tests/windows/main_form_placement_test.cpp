@@ -127,6 +127,32 @@ TEST_F(PlacementTest, ScreenSizeChoosesTheArrangement) {
   }
 }
 
+TEST_F(PlacementTest, AFirstStartKeepsEveryWindowsDesignedSize) {
+  // Arranging moves a window that nothing has opened yet: it opens at its
+  // designed size (過去の予想 is 3660 x 4260) and keeps it.
+  testing_support::ProgramHarness probe;
+  std::vector<std::pair<double, double>> designed;
+  for (forms::Form* f : probe.program->residentWindows()) {
+    f->load();
+    designed.emplace_back(f->width(), f->height());
+  }
+  EXPECT_EQ(designed[8], std::make_pair(3660.0, 4260.0));
+  for (QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+    testing_support::ProgramHarness run;
+    writeDraws(run);
+    run.ws.setScreenSize(screen);
+    run.ws.answerMsgBox(forms::vbOK);
+    run.ws.onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
+    run.program->mainForm().load();
+    auto windows = run.program->residentWindows();
+    for (int i = 0; i < 9; ++i) {
+      SCOPED_TRACE(std::to_string(screen.width()) + " " + kResident[i].toStdString());
+      EXPECT_EQ(windows[i]->width(), designed[i].first);
+      EXPECT_EQ(windows[i]->height(), designed[i].second);
+    }
+  }
+}
+
 TEST_F(PlacementTest, MinimisedWindowKeepsItsPlaceAndComesBackMinimised) {
   firstStart({1280, 1024});
   window(1).move(1000, 2000.5);  // DoReForm
