@@ -3,6 +3,7 @@
 #include "windows/expectation_form.h"
 #include "model/number_library.h"
 #include "windows/yosou.h"
+#include "windows/prediction_grid.h"
 #include "windows/main_form.h"
 #include "windows/use_data_form.h"
 #include "platform/basic_format.h"
@@ -15,7 +16,6 @@ const QString kNoTypeMessage =
     QStringLiteral("ﾁｪｯｸするﾀｲﾌﾟがありません。\nｽﾄﾚｰﾄ･ﾎﾞｯｸｽ･ﾐﾆのどれかをﾁｪｯｸしてください。");
 const QString kConfirmMessage =
     QStringLiteral("自己採点には、時間がかかります。\nその間Pelbrookが使えなませんが､よろしいですか？");
-const QString kCrLf = QStringLiteral("\r\n");
 
 // BarWidth for one game, and for both (each pass covers half the track).
 constexpr std::int32_t kOneGameBar = 2950;
@@ -29,17 +29,6 @@ template <class C>
 C& placed(C& c, double left, double top, double width, double height) {
   c.move(left, top, width, height);
   return c;
-}
-
-QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate) {
-  return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn + QStringLiteral(":") +
-         candidate + kCrLf;
-}
-
-Candidates10 candidates(ExpectationForm& grid) {
-  Candidates10 texts;
-  for (int i = 0; i < 10; ++i) texts[i] = grid.GridCandidate(i).caption();
-  return texts;
 }
 
 }  // namespace
@@ -151,8 +140,7 @@ void SaitenForm::SaitenCommand_Click() {
     runPass(run, true);
   }
   if (!Option1->value()) {
-    run.StraightHits = 0;
-    run.BoxHits = 0;
+    run.score = backtest::PassScore(false);
     runPass(run, false);
   }
   SaitenCommand->setEnabled(false);
@@ -187,7 +175,7 @@ void SaitenForm::runPass(Run& run, bool numbers3) {
   if (run.s > 0)
     for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
   showPending(run, numbers3);
-  append(numbers3 ? 0 : 1, totals(run, numbers3));
+  SaitenText(numbers3 ? 0 : 1).appendText(run.score.totals());
 }
 
 void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
@@ -196,7 +184,7 @@ void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
   const double bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
   Shape(1).setWidth(bar);
   setWindow(c);
-  run.pending += score(run, c, numbers3);
+  score(run, c, numbers3);
   // The run keeps the message loop waiting, and drawing is its slow part:
   // the window catches up, with the hit lines found so far, each time the
   // bar grows by a pixel on the screen.
@@ -209,9 +197,7 @@ void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
 }
 
 void SaitenForm::showPending(Run& run, bool numbers3) {
-  if (run.pending.isEmpty()) return;
-  append(numbers3 ? 0 : 1, run.pending);
-  run.pending.clear();
+  if (run.score.hasLines()) SaitenText(numbers3 ? 0 : 1).appendText(run.score.takeLines());
 }
 
 // The window ends at record c and has the size of the preset selected now.
@@ -229,52 +215,20 @@ void SaitenForm::setWindow(std::int32_t c) {
 }
 
 // Scores the ticked kinds against record c + 1 (index c), in the order
-// straight, box, Mini; returns the hit lines.
-QString SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
+// straight, box, Mini.
+void SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
   auto& grid = p.expectationForm();
   const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
-  QString lines;
   if (StrCheck->value() == 1) {
     YosouStraight(p);
-    // Numbers 4 scores only the first five cells as straight bets.
-    const int cells = numbers3 ? 10 : 5;
-    for (int i = 0; i < cells; ++i) {
-      const QString candidate = grid.GridCandidate(i).caption();
-      if (candidate != drawn) continue;
-      lines += hitLine(c + 1, QStringLiteral(" ｽﾄﾚｰﾄ : "), drawn, candidate);
-      ++run.StraightHits;
-    }
+    run.score.straight(c + 1, drawn, prediction::gridTexts(grid));
   }
   if (BoxCheck->value() == 1) {
     YosouBox(p);
-    const std::int16_t r = numbers3 ? p.number().OkYosouBox3(drawn, candidates(grid))
-                                    : p.number().OkYosouBox4(drawn, candidates(grid));
-    if (r >= 1 && r <= 10) {
-      lines += hitLine(c + 1, QStringLiteral(" ﾎﾞｯｸｽ : "), drawn, grid.GridCandidate(r - 1).caption());
-      ++run.BoxHits;
-    }
+    run.score.box(p.number(), c + 1, drawn, prediction::gridTexts(grid));
   }
   if (numbers3 && MinCheck->value() == 1) {
     YosouMini(p);
-    for (int i = 0; i < 10; ++i) {
-      const QString candidate = grid.GridCandidate(i).caption();
-      if (candidate.mid(1, 2) != drawn.mid(1, 2)) continue;
-      lines += hitLine(c + 1, QStringLiteral(" ﾐﾆ : "), drawn, candidate);
-      ++run.MiniHits;
-    }
+    run.score.mini(c + 1, drawn, prediction::gridTexts(grid));
   }
-  return lines;
-}
-
-QString SaitenForm::totals(const Run& run, bool numbers3) const {
-  QString t = kCrLf + QStringLiteral("当選結果の統計") + kCrLf + kCrLf;
-  t += QStringLiteral("ｽﾄﾚｰﾄ : ") + QString::number(run.StraightHits) + QStringLiteral("回") + kCrLf;
-  t += QStringLiteral("ﾎﾞｯｸｽ : ") + QString::number(run.BoxHits) + QStringLiteral("回") + kCrLf;
-  if (numbers3) t += QStringLiteral("ﾐﾆ : ") + QString::number(run.MiniHits) + QStringLiteral("回") + kCrLf;
-  return t + kCrLf;
-}
-
-void SaitenForm::append(int index, const QString& text) {
-  auto& box = SaitenText(index);
-  box.setText(box.text() + text);
 }

@@ -8,8 +8,12 @@
 
 namespace testing_support {
 
+// How many ranges the plain counting has counted, so a test can see it ran.
+inline std::int64_t referenceCalls = 0;
+
 inline void referenceCountPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last,
                                  prediction::Count weight, prediction::PlaceTables& tables) {
+  ++referenceCalls;
   first = std::max<std::int32_t>(first, 1);
   last = std::min<std::int32_t>(last, h.DrawCount());
   const int places = std::min<int>(f.width, int(tables.size()));
