@@ -23,12 +23,14 @@ Candidates10 gridTexts(ExpectationForm& f) {
 
 void repairDuplicates(ExpectationForm& f, NumberLibrary& lib, Check check, int mode, int steps,
                       const std::function<QString(int step)>& fallback) {
+  // Read once: only the repaired cell changes between the questions.
+  Candidates10 texts = gridTexts(f);
   for (int step = 1; step <= steps; ++step) {
-    const Candidates10 texts = gridTexts(f);
     const std::int16_t r = check == Check::Box ? lib.CheckYosouBox(std::int16_t(mode), texts)
                                                : lib.CheckYosouStr(std::int16_t(mode), texts);
     if (r < 0 || r > 9) return;
     f.GridCandidate(r).setCaption(fallback(step));
+    texts[r] = f.GridCandidate(r).caption();
   }
 }
 

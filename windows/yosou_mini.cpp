@@ -8,7 +8,10 @@ using namespace prediction;
 
 namespace {
 
-QString mini(const QString& tens, const QString& ones) { return QStringLiteral("*") + tens + ones; }
+QString mini(QChar tens, QChar ones) {
+  const QChar text[3] = {u'*', tens, ones};
+  return QString(text, 3);
+}
 
 }  // namespace
 
@@ -24,9 +27,9 @@ void YosouMini(Program& p) {
   countPlaces(p.history, N3Number, range->first, range->last, 1, positionCount);
   const DigitTable& tens = positionCount[1];
   const DigitTable& ones = positionCount[2];
-  QString T[4], O[4];
-  for (int k = 1; k <= 3; ++k) T[k] = digitText(rankedDigit(lib, tens, k));
-  for (int k = 1; k <= 3; ++k) O[k] = digitText(rankedDigit(lib, ones, k));
+  QChar T[4], O[4];
+  for (int k = 1; k <= 3; ++k) T[k] = QChar(u'0' + rankedDigit(lib, tens, k));
+  for (int k = 1; k <= 3; ++k) O[k] = QChar(u'0' + rankedDigit(lib, ones, k));
 
   const QString cells[10] = {mini(T[1], O[1]), mini(T[1], O[2]), mini(T[2], O[2]), mini(T[3], O[3]), QString(),
                              mini(O[2], T[2]), mini(O[1], T[3]), mini(O[2], T[1]), mini(O[2], T[3]), mini(O[3], T[1])};
@@ -35,7 +38,7 @@ void YosouMini(Program& p) {
 
   const std::int32_t last = range->last - 1;
   const int r = carryPlace(p, n3, last, 1);
-  const QString carried(recordDigitChar(p.history, last, N3Number, r));
+  const QChar carried = recordDigitChar(p.history, last, N3Number, r);
   f.GridCandidate(4).setCaption(r == 0 ? mini(carried, O[2]) : r == 1 ? mini(carried, O[1]) : mini(T[2], O[3]));
 
   const QString fallbacks[4] = {mini(T[2], O[3]), mini(T[1], O[3]), mini(O[1], T[2]), mini(O[3], T[3])};

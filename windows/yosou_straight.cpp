@@ -20,8 +20,8 @@ struct Straight {
 
   // One digit per place: the digit of rank k of that place.
   QString rankNumber(int k) {
-    QString s;
-    for (int place = 0; place < g.places; ++place) s += digitText(rankedDigit(lib, positionCount[place], k));
+    QString s(g.places, Qt::Uninitialized);
+    for (int place = 0; place < g.places; ++place) s[place] = QChar(u'0' + rankedDigit(lib, positionCount[place], k));
     return s;
   }
   QChar carryDigit(int k) {
@@ -61,8 +61,8 @@ void Straight::fillNumbers3() {
     text[place] = carry;
     f.GridCandidate(2 + i).setCaption(text);
   }
-  const QString fallbacks[3] = {rankNumber(3), rankNumber(4), rankNumber(5)};
-  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return fallbacks[step - 1]; });
+  // RankNumber 3, 4, 5, asked of the library only when a repair needs them.
+  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return rankNumber(2 + step); });
 }
 
 void Straight::fillNumbers4() {
