@@ -128,6 +128,15 @@ void SaitenForm::SaitenCommand_Click() {
     return;
   }
   if (p.ws.msgBox(kConfirmMessage, forms::vbOKCancel) == forms::vbCancel) return;
+  run();
+  p.ws.beep();
+}
+
+void SaitenForm::run() {
+  // The windows show the run each time the bar grows by a pixel and at its
+  // end; the screen first loses the confirmation box.
+  forms::HeldUpdates held(p.ws);
+  p.ws.refresh();
   p.BackTestRunning = 1;
   Run run;
   run.n = p.history.DrawCount();
@@ -146,7 +155,6 @@ void SaitenForm::SaitenCommand_Click() {
   SaitenCommand->setEnabled(false);
   p.useDataForm().Text(1).setText(QString::number(run.n));
   p.BackTestRunning = 0;
-  p.ws.beep();
 }
 
 // The preset is read once, before any game switch: a switch selects the

@@ -84,7 +84,20 @@ QWidget* QtWindowSystem::dialogParent() const {
   return main && main->isVisible() ? main : nullptr;
 }
 
+namespace {
+
+// A dialog closed inside a handler leaves its picture on the windows it
+// covered until they are painted again, and a long handler paints only at
+// refresh(): those windows are marked for the next paint at once.
+void repaintAfterDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->update();
+}
+
+}  // namespace
+
 int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& title) {
+  renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
   QMessageBox box(dialogParent());
   box.setIcon(look.icon);
@@ -102,6 +115,8 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (look.buttons[i].second == look.escapeAnswer) box.setEscapeButton(buttons[i]);
   box.exec();
+  box.hide();
+  repaintAfterDialog();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return look.buttons[i].second;
   return look.escapeAnswer ? look.escapeAnswer : look.buttons.front().second;
@@ -114,10 +129,17 @@ QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, co
   dialog.setTextValue(defaultText);
   dialog.setOkButtonText(buttonText(QMessageBox::Ok));
   dialog.setCancelButtonText(buttonText(QMessageBox::Cancel));
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  renderer_.flushHeld();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  dialog.hide();
+  repaintAfterDialog();
+  return accepted ? dialog.textValue() : QString();
 }
 
-void QtWindowSystem::runModal(forms::Form& form) { renderer_.runModal(form); }
+void QtWindowSystem::runModal(forms::Form& form) {
+  renderer_.flushHeld();
+  renderer_.runModal(form);
+}
 
 void QtWindowSystem::popupMenu(forms::Form& form, forms::Menu& menu, double x, double y) {
   std::unique_ptr<QMenu> popup(renderer_.buildPopup(form, menu));
@@ -141,6 +163,7 @@ void QtWindowSystem::winHelp(const QString& helpFile, int command, const QString
 void QtWindowSystem::beep() { QApplication::beep(); }
 
 void QtWindowSystem::refresh() {
+  renderer_.flushHeld();
   // Only pending layouts and paints: no input, no timers, no other handler.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

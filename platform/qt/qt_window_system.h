@@ -41,6 +41,8 @@ class QtWindowSystem : public forms::WindowSystem {
   void winHelp(const QString& helpFile, int command, const QString& data) override;
   void beep() override;
   void refresh() override;
+  void holdUpdates() override { renderer_.holdChanges(); }
+  void releaseUpdates() override { renderer_.releaseChanges(); }
   forms::Printer& printer() override { return printer_; }
   [[noreturn]] void endProgram(int code) override;
 

@@ -98,6 +98,12 @@ class TestWindowSystem : public WindowSystem {
     helpCalls.push_back({helpFile, command, data});
   }
   void beep() override { ++beeps; }
+  void refresh() override { ++refreshes; }
+  void holdUpdates() override { ++heldUpdates; }
+  void releaseUpdates() override { --heldUpdates; }
+  int refreshes = 0;
+  // The depth of holdUpdates() not yet released.
+  int heldUpdates = 0;
   Printer& printer() override { return recordingPrinter; }
   [[noreturn]] void endProgram(int code) override {
     ended = true;
