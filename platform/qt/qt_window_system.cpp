@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -84,18 +86,6 @@ QWidget* QtWindowSystem::dialogParent() const {
   return main && main->isVisible() ? main : nullptr;
 }
 
-namespace {
-
-// A dialog closed inside a handler leaves its picture on the windows it
-// covered until they are painted again, and a long handler paints only at
-// refresh(): those windows are marked for the next paint at once.
-void repaintAfterDialog() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) w->update();
-}
-
-}  // namespace
-
 int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& title) {
   renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
@@ -115,8 +105,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (look.buttons[i].second == look.escapeAnswer) box.setEscapeButton(buttons[i]);
   box.exec();
-  box.hide();
-  repaintAfterDialog();
+  dialogClosed(box);
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return look.buttons[i].second;
   return look.escapeAnswer ? look.escapeAnswer : look.buttons.front().second;
@@ -131,8 +120,7 @@ QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, co
   dialog.setCancelButtonText(buttonText(QMessageBox::Cancel));
   renderer_.flushHeld();
   const bool accepted = dialog.exec() == QDialog::Accepted;
-  dialog.hide();
-  repaintAfterDialog();
+  dialogClosed(dialog);
   return accepted ? dialog.textValue() : QString();
 }
 
@@ -161,6 +149,20 @@ void QtWindowSystem::winHelp(const QString& helpFile, int command, const QString
 }
 
 void QtWindowSystem::beep() { QApplication::beep(); }
+
+void QtWindowSystem::dialogClosed(QWidget& dialog) {
+  dialog.hide();
+  // The window manager takes the box's frame away some moments later, and
+  // the windows under it are painted again only when their exposure is
+  // handled: a long handler that follows would leave the box's picture on
+  // them. The box's own loop goes on a little for that, as it ran while the
+  // box was open (no input is taken); the offscreen platform has no frames.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  constexpr int kFrameGoneMs = 80;
+  QEventLoop wait;
+  QTimer::singleShot(kFrameGoneMs, &wait, &QEventLoop::quit);
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtWindowSystem::refresh() {
   renderer_.flushHeld();

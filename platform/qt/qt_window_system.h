@@ -61,6 +61,10 @@ class QtWindowSystem : public forms::WindowSystem {
   // active one, else the main window when it is on the screen.
   QWidget* dialogParent() const;
 
+  // A message or input box just closed: it leaves the screen before the
+  // handler goes on.
+  void dialogClosed(QWidget& dialog);
+
   FormRenderer renderer_;
   HelpViewer help_;
   QtPrinter printer_;
