@@ -15,6 +15,14 @@ int carryPlace(Program& p, const Game& g, std::int32_t r, int k) {
   return carryPlace(p.number(), p.history, p.stats.ReNumberCount, g, r, k);
 }
 
+void setCell(forms::Label& cell, QStringView text) {
+  if (cell.caption() != text) cell.setCaption(text.toString());
+}
+
+void setCell(forms::Label& cell, std::initializer_list<QChar> chars) {
+  setCell(cell, QStringView(chars.begin(), qsizetype(chars.size())));
+}
+
 Candidates10 gridTexts(ExpectationForm& f) {
   Candidates10 texts;
   for (int i = 0; i < 10; ++i) texts[i] = f.GridCandidate(i).caption();
