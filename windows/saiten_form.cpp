@@ -128,11 +128,11 @@ void SaitenForm::SaitenCommand_Click() {
     return;
   }
   if (p.ws.msgBox(kConfirmMessage, forms::vbOKCancel) == forms::vbCancel) return;
-  run();
+  runBackTest();
   p.ws.beep();
 }
 
-void SaitenForm::run() {
+void SaitenForm::runBackTest() {
   // The windows show the run each time the bar grows by a pixel and at its
   // end; the screen first loses the confirmation box.
   forms::HeldUpdates held(p.ws);

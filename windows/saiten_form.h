@@ -62,7 +62,7 @@ class SaitenForm : public forms::Form {
   void designChoices();
   void designResults();
   // From the confirmation to the last totals.
-  void run();
+  void runBackTest();
   void readPreset(Run& run);
   void runPass(Run& run, bool numbers3);
   void step(Run& run, bool numbers3, std::int32_t c);
