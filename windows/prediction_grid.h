@@ -25,8 +25,8 @@ Game currentGame(Program& p);
 // statistics pass left.
 int carryPlace(Program& p, const Game& g, std::int32_t r, int k);
 
-// Sets a cell's caption; a new text is made only when it differs from the
-// one the cell has (over a long history most cells keep theirs step to step).
+// Sets a cell's caption from its characters; a text is made only when it
+// differs from the one the cell shows.
 void setCell(forms::Label& cell, QStringView text);
 void setCell(forms::Label& cell, std::initializer_list<QChar> chars);
 
