@@ -7,12 +7,6 @@
 
 namespace prediction {
 
-int recordDigit(const DrawHistory& h, std::int32_t r, DrawField f, int place) {
-  if (r < 0 || r >= h.DrawCount() || place < 0 || place >= f.width) return -1;
-  const int d = h.digit(r, f, place);
-  return d >= 0 && d <= 9 ? d : -1;
-}
-
 QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int place) {
   const int d = recordDigit(h, r, f, place);
   return QChar(u'0' + (d < 0 ? 0 : d));

@@ -27,7 +27,11 @@ inline constexpr Game kNumbers3{true, N3Number, 3};
 inline constexpr Game kNumbers4{false, N4Number, 4};
 
 // The digit at place `place` of record index r, or -1 when it is no digit.
-int recordDigit(const DrawHistory& h, std::int32_t r, DrawField f, int place);
+inline int recordDigit(const DrawHistory& h, std::int32_t r, DrawField f, int place) {
+  if (r < 0 || r >= h.DrawCount() || place < 0 || place >= f.width) return -1;
+  const int d = h.digit(r, f, place);
+  return d >= 0 && d <= 9 ? d : -1;
+}
 // The same as a character; "0" stands for a character that is no digit.
 QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int place);
 // Adds weight to tables[p][d] for the digit d at place p of every record

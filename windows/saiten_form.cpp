@@ -3,7 +3,6 @@
 #include "windows/expectation_form.h"
 #include "model/number_library.h"
 #include "windows/yosou.h"
-#include "windows/prediction_grid.h"
 #include "windows/main_form.h"
 #include "windows/use_data_form.h"
 #include "platform/basic_format.h"
@@ -139,6 +138,7 @@ void SaitenForm::runBackTest() {
   p.ws.refresh();
   p.BackTestRunning = 1;
   Run run;
+  for (int i = 0; i < 10; ++i) run.cells[i] = &p.expectationForm().GridCandidate(i);
   run.n = p.history.DrawCount();
   readPreset(run);
   if (!Option2->value()) {
@@ -208,6 +208,12 @@ void SaitenForm::showPending(Run& run, bool numbers3) {
   if (run.score.hasLines()) SaitenText(numbers3 ? 0 : 1).appendText(run.score.takeLines());
 }
 
+Candidates10 SaitenForm::Run::candidates() const {
+  Candidates10 texts;
+  for (int i = 0; i < 10; ++i) texts[i] = cells[i]->caption();
+  return texts;
+}
+
 // The window ends at record c and has the size of the preset selected now.
 void SaitenForm::setWindow(std::int32_t c) {
   auto& use = p.useDataForm();
@@ -225,18 +231,17 @@ void SaitenForm::setWindow(std::int32_t c) {
 // Scores the ticked kinds against record c + 1 (index c), in the order
 // straight, box, Mini.
 void SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
-  auto& grid = p.expectationForm();
   const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
   if (StrCheck->value() == 1) {
     YosouStraight(p);
-    run.score.straight(c + 1, drawn, prediction::gridTexts(grid));
+    run.score.straight(c + 1, drawn, run.candidates());
   }
   if (BoxCheck->value() == 1) {
     YosouBox(p);
-    run.score.box(p.number(), c + 1, drawn, prediction::gridTexts(grid));
+    run.score.box(p.number(), c + 1, drawn, run.candidates());
   }
   if (numbers3 && MinCheck->value() == 1) {
     YosouMini(p);
-    run.score.mini(c + 1, drawn, prediction::gridTexts(grid));
+    run.score.mini(c + 1, drawn, run.candidates());
   }
 }

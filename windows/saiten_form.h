@@ -8,6 +8,7 @@
 #include "model/back_test.h"
 #include "platform/forms/form.h"
 
+#include <array>
 #include <cstdint>
 
 class SaitenForm : public forms::Form {
@@ -58,6 +59,10 @@ class SaitenForm : public forms::Form {
     backtest::PassScore score{true};
     // The bar's width in pixels when the window was last drawn.
     std::int32_t shownPixels = -1;
+    // The grid's ten GridCandidate cells, looked up once: the prediction
+    // window stays loaded through the run.
+    std::array<forms::Label*, 10> cells{};
+    Candidates10 candidates() const;
   };
   void designChoices();
   void designResults();
