@@ -1,18 +1,25 @@
 // The back-test over the whole shipped history: both games, all three bet
-// types, the whole-history preset. Headless (target: under 1 s) and in the
-// real windows with the bar drawn (target: under 3 s; on the offscreen
-// platform unless QT_QPA_PLATFORM names another).
+// types, the whole-history preset. Headless (target: under 100 ms) and in the
+// real windows with the bar drawn (target: under 600 ms; on the offscreen
+// platform unless QT_QPA_PLATFORM names another). The scaling rows run the
+// first 882, 1764, 3527 and 7054 draws, each also through the plain
+// re-counting of the tests: the time should grow with the history, the
+// reference's with its square.
 
 #include "windows/saiten_form.h"
 #include "windows/use_data_form.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
 #include "support/program_fixture.h"
+#include "support/reference_counts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -50,6 +57,49 @@ void BM_BackTest_WholeHistory_BothGames(benchmark::State& state) {
     p.saitenForm().SaitenCommand->click();
   }
   counters(state, p);
+}
+
+double medianMs(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// One run, in milliseconds of the steady clock.
+double timedRun(testing_support::ProgramHarness& h) {
+  prepareRun(*h.program);
+  h.ws.answerMsgBox(forms::vbOK);
+  const auto start = std::chrono::steady_clock::now();
+  h.program->saitenForm().SaitenCommand->click();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first range(0) draws of the shipped history; the counters give the
+// median of the runs and that of as many runs through the plain counting.
+void BM_BackTest_Scaling(benchmark::State& state) {
+  testing_support::ProgramHarness h;
+  h.copyShippedDataFile();
+  h.copyNumberLibrary();
+  h.loadHistory();
+  Program& p = *h.program;
+  p.history.DrawData.truncate(qsizetype(state.range(0)) * kRecordLength);
+  std::vector<double> fast, plain;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepareRun(p);
+    h.ws.answerMsgBox(forms::vbOK);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    p.saitenForm().SaitenCommand->click();
+    fast.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  {
+    testing_support::ReferenceCounting reference;
+    for (std::size_t i = 0; i < fast.size(); ++i) plain.push_back(timedRun(h));
+  }
+  counters(state, p);
+  state.counters["median_ms"] = medianMs(fast);
+  state.counters["reference_ms"] = medianMs(plain);
+  state.counters["reference_ratio"] = medianMs(plain) / std::max(1e-9, medianMs(fast));
 }
 
 QApplication& application() {
@@ -94,7 +144,8 @@ void BM_BackTest_WholeHistory_BothGames_RealWindows(benchmark::State& state) {
   counters(state, p);
 }
 
-BENCHMARK(BM_BackTest_WholeHistory_BothGames)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BackTest_WholeHistory_BothGames_RealWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackTest_Scaling)->Arg(882)->Arg(1764)->Arg(3527)->Arg(7054)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BackTest_WholeHistory_BothGames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BackTest_WholeHistory_BothGames_RealWindows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -52,6 +53,35 @@ std::int64_t DrawHistory::number(std::int32_t r, DrawField f) const {
     v = v * 10 + (c.unicode() - u'0');
   }
   return v;
+}
+
+PrefixCounts::PrefixCounts(const QString& data, DrawField f) {
+  const std::int32_t n = std::int32_t(data.size() / kRecordLength);
+  const int places = std::min(f.width, kPlaces);
+  counts_.assign((std::size_t(n) + 1) * kPlaces * 10, 0);
+  const QChar* digits = data.constData() + (f.pos - 1);
+  for (std::int32_t r = 1; r <= n; ++r, digits += kRecordLength) {
+    std::int32_t* row = counts_.data() + std::size_t(r) * kPlaces * 10;
+    std::copy_n(row - kPlaces * 10, kPlaces * 10, row);
+    for (int p = 0; p < places; ++p) {
+      const unsigned d = unsigned(digits[p].unicode()) - u'0';
+      if (d <= 9) ++row[p * 10 + d];
+    }
+  }
+}
+
+const PrefixCounts& DrawHistory::prefixCounts(DrawField f) const {
+  for (CountsCache& c : countsCache_) {
+    if (c.fieldPos != f.pos) continue;
+    // Same buffer, same length: the very text the counts were built from.
+    if (c.builtFrom.constData() != DrawData.constData() || c.builtFrom.size() != DrawData.size()) {
+      c.builtFrom = DrawData;
+      c.counts = PrefixCounts(DrawData, f);
+    }
+    return c.counts;
+  }
+  countsCache_.push_back({DrawData, f.pos, PrefixCounts(DrawData, f)});
+  return countsCache_.back().counts;
 }
 
 QString DrawHistory::dataFilePath(const QString& appDir) { return paths::findNoCase(appDir, kDataFileName); }

@@ -55,6 +55,24 @@ inline int digitOf(QChar c) {
   return d <= 9 ? int(d) : -1;
 }
 
+// Per-place digit counts of every prefix of the history for one field: the
+// counts of a range of records are the difference of two rows.
+class PrefixCounts {
+ public:
+  static constexpr int kPlaces = 4;
+  PrefixCounts() = default;
+  PrefixCounts(const QString& data, DrawField f);
+  // How many of records 1 .. r (r from 0 to the record count) have digit d at
+  // place p (from 0); a character that is no digit counts for no digit.
+  std::int32_t at(std::int32_t r, int p, int d) const { return counts_[(std::size_t(r) * kPlaces + p) * 10 + d]; }
+  // The 40 counts of row r, place by place.
+  const std::int32_t* row(std::int32_t r) const { return counts_.data() + std::size_t(r) * kPlaces * 10; }
+  std::int32_t records() const { return std::int32_t(counts_.size() / (kPlaces * 10)) - 1; }
+
+ private:
+  std::vector<std::int32_t> counts_ = std::vector<std::int32_t>(kPlaces * 10);
+};
+
 // True when line is a draw line of the record layout: 79 characters, twelve
 // fields of digits of their widths, joined by ",".
 bool isDrawLine(QStringView line);
@@ -89,6 +107,12 @@ class DrawHistory {
     return digitOf(DrawData.at(qsizetype(r) * kRecordLength + f.pos - 1 + p));
   }
 
+  // The prefix counts of field f (its first four places) over DrawData as it
+  // is now. They are built at the first call after DrawData changed, however
+  // it changed: each keeps a shared copy of the text it was built from, and
+  // any write to DrawData detaches it from that copy. Not for two threads.
+  const PrefixCounts& prefixCounts(DrawField f) const;
+
   // Reads pb32.pbd of appDir into DrawData: the two header lines are skipped
   // unread; a blank line (empty or only blanks) is ignored; any other line that
   // is not a draw line is left out and its number reported, so no line can
@@ -115,4 +139,10 @@ class DrawHistory {
   static QByteArray fingerprint(const QByteArray& bytes);
   // The content of the data file as last read or written, by its digest.
   QByteArray seenFile_;
+  struct CountsCache {
+    QString builtFrom;
+    int fieldPos = 0;
+    PrefixCounts counts;
+  };
+  mutable std::vector<CountsCache> countsCache_;
 };

@@ -14,17 +14,66 @@ namespace {
 const QString kLibraryFile = QStringLiteral("Number.dll");
 
 using I16 = std::int16_t;
-// The ten texts as the library reads them: Shift-JIS copies, NUL-terminated,
-// alive for the duration of one call.
-struct AnsiTexts {
-  explicit AnsiTexts(const Candidates10& texts) {
-    for (int i = 0; i < 10; ++i) bytes[i] = textfile::encode(texts[i]);
-  }
-  const char* operator[](int i) const { return bytes[i].constData(); }
-  std::array<QByteArray, 10> bytes;
-};
 
 }  // namespace
+
+// The texts as the library reads them: Shift-JIS copies, NUL-terminated. A
+// back-test asks about the same texts again and again (a repair changes one
+// cell), so each is encoded again only when it changed; the short ASCII texts
+// of the predictions are copied into fixed buffers, without an allocation.
+class EncodedText {
+ public:
+  EncodedText() = default;
+  EncodedText(const EncodedText&) = delete;
+  EncodedText& operator=(const EncodedText&) = delete;
+
+  const char* get(const QString& text) {
+    if (small_ == ptr_ && sameAscii(text)) return ptr_;
+    if (text.size() < qsizetype(sizeof(small_))) {
+      qsizetype i = 0;
+      while (i < text.size() && text[i].unicode() < 0x80) {
+        small_[i] = char(text[i].unicode());
+        ++i;
+      }
+      if (i == text.size()) {
+        small_[i] = '\0';
+        return ptr_ = small_;
+      }
+    }
+    bytes_ = textfile::encode(text);
+    return ptr_ = bytes_.constData();
+  }
+
+ private:
+  // True when the buffer holds text already (ASCII encodes to itself).
+  bool sameAscii(const QString& text) const {
+    if (text.size() >= qsizetype(sizeof(small_))) return false;
+    const QChar* c = text.constData();
+    qsizetype i = 0;
+    for (; i < text.size(); ++i)
+      if (c[i].unicode() >= 0x80 || small_[i] != char(c[i].unicode())) return false;
+    return small_[i] == '\0';
+  }
+
+  char small_[16] = {};
+  QByteArray bytes_;
+  const char* ptr_ = nullptr;
+};
+
+struct NumberLibrary::AnsiTexts {
+  struct Ten {
+    const char* p[10];
+    const char* operator[](int i) const { return p[i]; }
+  };
+  Ten update(const Candidates10& texts) {
+    Ten t;
+    for (int i = 0; i < 10; ++i) t.p[i] = cells[i].get(texts[i]);
+    return t;
+  }
+  const char* drawn(const QString& d) { return drawnText.get(d); }
+  std::array<EncodedText, 10> cells;
+  EncodedText drawnText;
+};
 
 struct NumberLibrary::Exports {
   QLibrary library;
@@ -62,7 +111,7 @@ struct NumberLibrary::Exports {
 };
 
 NumberLibrary::NumberLibrary(forms::WindowSystem& ws, const QString& folder)
-    : ws_(ws), folder_(folder), exports_(std::make_unique<Exports>()) {}
+    : ws_(ws), folder_(folder), exports_(std::make_unique<Exports>()), texts_(std::make_unique<AnsiTexts>()) {}
 
 NumberLibrary::~NumberLibrary() {
   if (exports_->library.isLoaded()) exports_->library.unload();
@@ -85,26 +134,26 @@ std::int32_t NumberLibrary::Get4Number(const Counts10& c) {
 
 std::int16_t NumberLibrary::CheckYosouBox(std::int16_t digits, const Candidates10& candidates) {
   auto fn = exports_->resolve(ws_, folder_, exports_->checkYosouBox, "CheckYosouBox");
-  const AnsiTexts t(candidates);
+  const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::CheckYosouStr(std::int16_t digits, const Candidates10& candidates) {
   auto fn = exports_->resolve(ws_, folder_, exports_->checkYosouStr, "CheckYosouStr");
-  const AnsiTexts t(candidates);
+  const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::OkYosouBox3(const QString& drawn, const Candidates10& candidates) {
   auto fn = exports_->resolve(ws_, folder_, exports_->okYosouBox3, "OkYosouBox3");
-  const QByteArray d = textfile::encode(drawn);
-  const AnsiTexts t(candidates);
-  return fn(d.constData(), t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  const char* d = texts_->drawn(drawn);
+  const AnsiTexts::Ten t = texts_->update(candidates);
+  return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::OkYosouBox4(const QString& drawn, const Candidates10& candidates) {
   auto fn = exports_->resolve(ws_, folder_, exports_->okYosouBox4, "OkYosouBox4");
-  const QByteArray d = textfile::encode(drawn);
-  const AnsiTexts t(candidates);
-  return fn(d.constData(), t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  const char* d = texts_->drawn(drawn);
+  const AnsiTexts::Ten t = texts_->update(candidates);
+  return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }

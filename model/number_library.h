@@ -32,7 +32,9 @@ class NumberLibrary {
 
  private:
   struct Exports;
+  struct AnsiTexts;
   forms::WindowSystem& ws_;
   const QString& folder_;
   std::unique_ptr<Exports> exports_;
+  std::unique_ptr<AnsiTexts> texts_;
 };

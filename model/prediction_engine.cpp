@@ -12,20 +12,24 @@ QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int pla
   return QChar(u'0' + (d < 0 ? 0 : d));
 }
 
+namespace {
+PlaceCounter placeCounter = nullptr;
+}  // namespace
+
+void setPlaceCounterForTesting(PlaceCounter counter) { placeCounter = counter; }
+
 void countPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last, Count weight,
                  PlaceTables& tables) {
+  if (placeCounter) return placeCounter(h, f, first, last, weight, tables);
   first = std::max<std::int32_t>(first, 1);
   last = std::min<std::int32_t>(last, h.DrawCount());
-  const int places = std::min(f.width, int(tables.size()));
-  // One pass over the records: each record's places share a cache line.
-  const QChar* data = h.DrawData.constData() + (f.pos - 1);
-  for (std::int32_t m = first; m <= last; ++m) {
-    const QChar* digits = data + qsizetype(m - 1) * kRecordLength;
-    for (int place = 0; place < places; ++place) {
-      const int d = digitOf(digits[place]);
-      if (d >= 0) tables[place][d] += weight;
-    }
-  }
+  if (first > last) return;
+  const PrefixCounts& counts = h.prefixCounts(f);
+  const int places = std::min({f.width, int(tables.size()), PrefixCounts::kPlaces});
+  const std::int32_t* to = counts.row(last);
+  const std::int32_t* before = counts.row(first - 1);
+  for (int place = 0; place < places; ++place)
+    for (int d = 0; d < 10; ++d) tables[place][d] += weight * (to[place * 10 + d] - before[place * 10 + d]);
 }
 
 Counts10 libraryValues(const DigitTable& table) {

@@ -15,6 +15,14 @@ int carryPlace(Program& p, const Game& g, std::int32_t r, int k) {
   return carryPlace(p.number(), p.history, p.stats.ReNumberCount, g, r, k);
 }
 
+void setCell(forms::Label& cell, QStringView text) {
+  if (cell.caption() != text) cell.setCaption(text.toString());
+}
+
+void setCell(forms::Label& cell, std::initializer_list<QChar> chars) {
+  setCell(cell, QStringView(chars.begin(), qsizetype(chars.size())));
+}
+
 Candidates10 gridTexts(ExpectationForm& f) {
   Candidates10 texts;
   for (int i = 0; i < 10; ++i) texts[i] = f.GridCandidate(i).caption();
@@ -23,12 +31,14 @@ Candidates10 gridTexts(ExpectationForm& f) {
 
 void repairDuplicates(ExpectationForm& f, NumberLibrary& lib, Check check, int mode, int steps,
                       const std::function<QString(int step)>& fallback) {
+  // Read once: only the repaired cell changes between the questions.
+  Candidates10 texts = gridTexts(f);
   for (int step = 1; step <= steps; ++step) {
-    const Candidates10 texts = gridTexts(f);
     const std::int16_t r = check == Check::Box ? lib.CheckYosouBox(std::int16_t(mode), texts)
                                                : lib.CheckYosouStr(std::int16_t(mode), texts);
     if (r < 0 || r > 9) return;
     f.GridCandidate(r).setCaption(fallback(step));
+    texts[r] = f.GridCandidate(r).caption();
   }
 }
 

@@ -8,9 +8,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class Program;
 class ExpectationForm;
+namespace forms {
+class Label;
+}
 
 namespace prediction {
 
@@ -20,6 +24,11 @@ Game currentGame(Program& p);
 // The carry-over place of rank k for record index r, over the counts the last
 // statistics pass left.
 int carryPlace(Program& p, const Game& g, std::int32_t r, int k);
+
+// Sets a cell's caption from its characters; a text is made only when it
+// differs from the one the cell shows.
+void setCell(forms::Label& cell, QStringView text);
+void setCell(forms::Label& cell, std::initializer_list<QChar> chars);
 
 // The ten GridCandidate texts as they stand.
 Candidates10 gridTexts(ExpectationForm& f);

@@ -15,7 +15,6 @@ const QString kNoTypeMessage =
     QStringLiteral("ﾁｪｯｸするﾀｲﾌﾟがありません。\nｽﾄﾚｰﾄ･ﾎﾞｯｸｽ･ﾐﾆのどれかをﾁｪｯｸしてください。");
 const QString kConfirmMessage =
     QStringLiteral("自己採点には、時間がかかります。\nその間Pelbrookが使えなませんが､よろしいですか？");
-const QString kCrLf = QStringLiteral("\r\n");
 
 using forms::placed;
 
@@ -26,17 +25,6 @@ constexpr std::int32_t kBothGamesBar = 1448;
 // The progress track and the bar over it, in twips.
 constexpr double kTrackLeft = 1260, kTrackTop = 4890, kTrackWidth = 2895, kTrackHeight = 300;
 constexpr forms::Color kBarColor = forms::rgb(0, 0, 128);
-
-QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate) {
-  return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn + QStringLiteral(":") +
-         candidate + kCrLf;
-}
-
-Candidates10 candidates(ExpectationForm& grid) {
-  Candidates10 texts;
-  for (int i = 0; i < 10; ++i) texts[i] = grid.GridCandidate(i).caption();
-  return texts;
-}
 
 }  // namespace
 
@@ -143,8 +131,18 @@ void SaitenForm::SaitenCommand_Click() {
     return;
   }
   if (p.ws.msgBox(kConfirmMessage, forms::vbOKCancel) == forms::vbCancel) return;
+  runBackTest();
+  p.ws.beep();
+}
+
+void SaitenForm::runBackTest() {
+  // The windows show the run each time the bar grows by a pixel and at its
+  // end; the screen first loses the confirmation box.
+  forms::HeldUpdates held(p.ws);
+  p.ws.refresh();
   p.BackTestRunning = 1;
   Run run;
+  for (int i = 0; i < 10; ++i) run.cells[i] = &p.expectationForm().GridCandidate(i);
   run.n = p.history.DrawCount();
   readPreset(run);
   if (!Option2->value()) {
@@ -155,14 +153,12 @@ void SaitenForm::SaitenCommand_Click() {
     runPass(run, true);
   }
   if (!Option1->value()) {
-    run.StraightHits = 0;
-    run.BoxHits = 0;
+    run.score = backtest::PassScore(false);
     runPass(run, false);
   }
   SaitenCommand->setEnabled(false);
   p.useDataForm().LastBox().setText(QString::number(run.n));
   p.BackTestRunning = 0;
-  p.ws.beep();
 }
 
 // The preset is read once, before any game switch: a switch selects the
@@ -190,7 +186,7 @@ void SaitenForm::runPass(Run& run, bool numbers3) {
   if (run.s > 0)
     for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
   showPending(run, numbers3);
-  append(numbers3 ? 0 : 1, totals(run, numbers3));
+  SaitenText(numbers3 ? 0 : 1).appendText(run.score.totals());
 }
 
 void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
@@ -199,7 +195,7 @@ void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
   const double bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
   Shape(1).setWidth(bar);
   setWindow(c);
-  run.pending += score(run, c, numbers3);
+  score(run, c, numbers3);
   // The run keeps the message loop waiting, and drawing is its slow part:
   // the window catches up, with the hit lines found so far, each time the
   // bar grows by a pixel on the screen.
@@ -212,9 +208,13 @@ void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
 }
 
 void SaitenForm::showPending(Run& run, bool numbers3) {
-  if (run.pending.isEmpty()) return;
-  append(numbers3 ? 0 : 1, run.pending);
-  run.pending.clear();
+  if (run.score.hasLines()) SaitenText(numbers3 ? 0 : 1).appendText(run.score.takeLines());
+}
+
+Candidates10 SaitenForm::Run::candidates() const {
+  Candidates10 texts;
+  for (int i = 0; i < 10; ++i) texts[i] = cells[i]->caption();
+  return texts;
 }
 
 // The window ends at record c and has the size of the preset selected now.
@@ -231,52 +231,19 @@ void SaitenForm::setWindow(std::int32_t c) {
 }
 
 // Scores the ticked kinds against record c + 1 (index c), in the order
-// straight, box, Mini; returns the hit lines.
-QString SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
-  auto& grid = p.expectationForm();
+// straight, box, Mini.
+void SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
   const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
-  QString lines;
   if (StrCheck->value() == 1) {
     YosouStraight(p);
-    // Numbers 4 scores only the first five cells as straight bets.
-    const int cells = numbers3 ? 10 : 5;
-    for (int i = 0; i < cells; ++i) {
-      const QString candidate = grid.GridCandidate(i).caption();
-      if (candidate != drawn) continue;
-      lines += hitLine(c + 1, QStringLiteral(" ｽﾄﾚｰﾄ : "), drawn, candidate);
-      ++run.StraightHits;
-    }
+    run.score.straight(c + 1, drawn, run.candidates());
   }
   if (BoxCheck->value() == 1) {
     YosouBox(p);
-    const std::int16_t r = numbers3 ? p.number().OkYosouBox3(drawn, candidates(grid))
-                                    : p.number().OkYosouBox4(drawn, candidates(grid));
-    if (r >= 1 && r <= 10) {
-      lines += hitLine(c + 1, QStringLiteral(" ﾎﾞｯｸｽ : "), drawn, grid.GridCandidate(r - 1).caption());
-      ++run.BoxHits;
-    }
+    run.score.box(p.number(), c + 1, drawn, run.candidates());
   }
   if (numbers3 && MinCheck->value() == 1) {
     YosouMini(p);
-    for (int i = 0; i < 10; ++i) {
-      const QString candidate = grid.GridCandidate(i).caption();
-      if (candidate.mid(1, 2) != drawn.mid(1, 2)) continue;
-      lines += hitLine(c + 1, QStringLiteral(" ﾐﾆ : "), drawn, candidate);
-      ++run.MiniHits;
-    }
+    run.score.mini(c + 1, drawn, run.candidates());
   }
-  return lines;
-}
-
-QString SaitenForm::totals(const Run& run, bool numbers3) const {
-  QString t = kCrLf + QStringLiteral("当選結果の統計") + kCrLf + kCrLf;
-  t += QStringLiteral("ｽﾄﾚｰﾄ : ") + QString::number(run.StraightHits) + QStringLiteral("回") + kCrLf;
-  t += QStringLiteral("ﾎﾞｯｸｽ : ") + QString::number(run.BoxHits) + QStringLiteral("回") + kCrLf;
-  if (numbers3) t += QStringLiteral("ﾐﾆ : ") + QString::number(run.MiniHits) + QStringLiteral("回") + kCrLf;
-  return t + kCrLf;
-}
-
-void SaitenForm::append(int index, const QString& text) {
-  auto& box = SaitenText(index);
-  box.setText(box.text() + text);
 }

@@ -5,8 +5,10 @@
 // candidates of the PredictionGrid against the draw that follows the window.
 
 #include "windows/program.h"
+#include "model/back_test.h"
 #include "platform/forms/form.h"
 
+#include <array>
 #include <cstdint>
 
 class SaitenForm : public forms::Form {
@@ -56,23 +58,25 @@ class SaitenForm : public forms::Form {
     std::int32_t s = 0;      // first step; 0: no preset, no step runs
     std::int32_t steps = 0;  // Steps, the divisor of the bar
     std::int32_t barOffset = 0;
-    // 32 bits wide: no history can overflow them.
-    std::int32_t StraightHits = 0, BoxHits = 0, MiniHits = 0;
-    // Hit lines not yet in the result box, and the bar's width in pixels
-    // when the window was last drawn.
-    QString pending;
+    // The pass's hits; its lines wait there until the window is next drawn.
+    backtest::PassScore score{true};
+    // The bar's width in pixels when the window was last drawn.
     std::int32_t shownPixels = -1;
+    // The grid's ten GridCandidate cells, looked up once: the prediction
+    // window stays loaded through the run.
+    std::array<forms::Label*, 10> cells{};
+    Candidates10 candidates() const;
   };
   void designChoices();
   void designResults();
+  // From the confirmation to the last totals.
+  void runBackTest();
   void readPreset(Run& run);
   void runPass(Run& run, bool numbers3);
   void step(Run& run, bool numbers3, std::int32_t c);
   void showPending(Run& run, bool numbers3);
   void setWindow(std::int32_t c);
-  QString score(Run& run, std::int32_t c, bool numbers3);
-  QString totals(const Run& run, bool numbers3) const;
-  void append(int index, const QString& text);
+  void score(Run& run, std::int32_t c, bool numbers3);
 
   Program& p;
 };

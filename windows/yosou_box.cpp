@@ -33,15 +33,17 @@ struct Box {
     for (int place = 0; place < g.places; ++place)
       for (int d = 0; d < 10; ++d) digitCount[d] += perPlace[place][d];
   }
-  QString ranked(int k) { return digitText(rankedDigit(lib, digitCount, k)); }
+  QChar rankedChar(int k) { return QChar(u'0' + rankedDigit(lib, digitCount, k)); }
   // The library's number, kept to the game's width whatever it answers.
   void buildKeyDigits() {
     const std::int32_t modulus = g.numbers3 ? 1000 : 10000;
     std::int32_t top = g.numbers3 ? lib.Get3Number(libraryValues(digitCount)) : lib.Get4Number(libraryValues(digitCount));
     if (top < 0 || top >= modulus) top = std::abs(top % modulus);
-    key = QStringLiteral("%1").arg(top, g.places, 10, QLatin1Char('0'));
     const int k = g.numbers3 ? 4 : 5;
-    key += ranked(k) + ranked(k + 1);
+    key = QString(g.places + 2, Qt::Uninitialized);
+    for (int i = g.places - 1; i >= 0; --i, top /= 10) key[i] = QChar(u'0' + top % 10);
+    key[g.places] = rankedChar(k);
+    key[g.places + 1] = rankedChar(k + 1);
   }
   QChar K(int i) const { return key.at(i - 1); }
   // The last draw's digit at place P k, or nothing when P k names no place.
@@ -53,49 +55,59 @@ struct Box {
   QChar carryNumbers4(int k) {
     return recordDigitChar(p.history, range.last - 1, g.field, carryPlace(p, g, range.last - 1, k));
   }
-  void set(int cell, const QString& text) { f.GridCandidate(cell).setCaption(text); }
+  void set(int cell, std::initializer_list<QChar> chars) { setCell(f.GridCandidate(cell), chars); }
   void fillNumbers3();
   void fillNumbers4();
 };
 
-QString txt(std::initializer_list<QChar> chars) {
-  QString s;
-  for (QChar c : chars) s += c;
-  return s;
-}
+QString txt(std::initializer_list<QChar> chars) { return QString(chars.begin(), qsizetype(chars.size())); }
 
 void Box::fillNumbers3() {
   if (const auto c1 = carryNumbers3(1)) {
-    set(0, txt({K(1), *c1, K(3)}));
-    set(1, txt({*c1, K(1), K(2)}));
-    set(3, txt({*c1, K(2), K(3)}));
-    set(5, txt({K(2), *c1, K(4)}));
+    set(0, {K(1), *c1, K(3)});
+    set(1, {*c1, K(1), K(2)});
+    set(3, {*c1, K(2), K(3)});
+    set(5, {K(2), *c1, K(4)});
   }
-  set(2, txt({K(2), K(3), K(4)}));
-  set(4, txt({K(1), K(2), K(5)}));
-  if (const auto c2 = carryNumbers3(2)) set(6, txt({*c2, K(2), K(3)}));
-  set(7, txt({K(1), K(2)}) + ranked(6));
+  set(2, {K(2), K(3), K(4)});
+  set(4, {K(1), K(2), K(5)});
+  if (const auto c2 = carryNumbers3(2)) set(6, {*c2, K(2), K(3)});
+  set(7, {K(1), K(2), rankedChar(6)});
   if (const auto c3 = carryNumbers3(3)) {
-    set(8, txt({*c3, K(1), K(2)}));
-    set(9, txt({*c3, K(2), K(3)}));
+    set(8, {*c3, K(1), K(2)});
+    set(9, {*c3, K(2), K(3)});
   }
-  const QString fallbacks[4] = {txt({K(3), K(4), K(5)}), txt({K(2), K(3), K(5)}), txt({K(2), K(3)}) + ranked(7),
-                                txt({K(2), K(3)}) + ranked(8)};
-  repairDuplicates(f, lib, Check::Box, 3, 4, [&](int step) { return fallbacks[step - 1]; });
+  // Built only when a repair needs them: the last two ask the library.
+  repairDuplicates(f, lib, Check::Box, 3, 4, [&](int step) {
+    switch (step) {
+      case 1: return txt({K(3), K(4), K(5)});
+      case 2: return txt({K(2), K(3), K(5)});
+      case 3: return txt({K(2), K(3), rankedChar(7)});
+      default: return txt({K(2), K(3), rankedChar(8)});
+    }
+  });
 }
 
 void Box::fillNumbers4() {
   const QChar c1 = carryNumbers4(1), c2 = carryNumbers4(2), c3 = carryNumbers4(3), c4 = carryNumbers4(4);
-  const QString r7 = ranked(7), r8 = ranked(8), r9 = ranked(9);
-  const QString cells[10] = {txt({K(1), K(2), K(5), K(6)}), txt({K(1), K(2), K(5)}) + r8,
-                             txt({K(3), K(4), K(5)}) + r9,  txt({K(1), K(2), K(4)}) + r9,
-                             txt({K(1), K(2), K(3), K(5)}), txt({K(2), K(3), K(4)}) + r7,
-                             txt({K(5), c1, c2, c4}),       txt({K(5), c1, c2, c3}),
-                             txt({K(5), c4, c2, c3}),       txt({K(1), K(2), K(6)}) + r7};
-  for (int i = 0; i < 10; ++i) set(i, cells[i]);
-  const QString fallbacks[3] = {txt({K(1), K(4), K(5), K(6)}), txt({K(1), K(2), K(6)}) + r8,
-                                txt({K(1), K(2), K(4)}) + r9};
-  repairDuplicates(f, lib, Check::Box, 4, 3, [&](int step) { return fallbacks[step - 1]; });
+  const QChar r7 = rankedChar(7), r8 = rankedChar(8), r9 = rankedChar(9);
+  set(0, {K(1), K(2), K(5), K(6)});
+  set(1, {K(1), K(2), K(5), r8});
+  set(2, {K(3), K(4), K(5), r9});
+  set(3, {K(1), K(2), K(4), r9});
+  set(4, {K(1), K(2), K(3), K(5)});
+  set(5, {K(2), K(3), K(4), r7});
+  set(6, {K(5), c1, c2, c4});
+  set(7, {K(5), c1, c2, c3});
+  set(8, {K(5), c4, c2, c3});
+  set(9, {K(1), K(2), K(6), r7});
+  repairDuplicates(f, lib, Check::Box, 4, 3, [&](int step) {
+    switch (step) {
+      case 1: return txt({K(1), K(4), K(5), K(6)});
+      case 2: return txt({K(1), K(2), K(6), r8});
+      default: return txt({K(1), K(2), K(4), r9});
+    }
+  });
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct Straight {
 
   // One digit per place: the digit of rank k of that place.
   QString rankNumber(int k) {
-    QString s;
-    for (int place = 0; place < g.places; ++place) s += digitText(rankedDigit(lib, positionCount[place], k));
+    QString s(g.places, Qt::Uninitialized);
+    for (int place = 0; place < g.places; ++place) s[place] = QChar(u'0' + rankedDigit(lib, positionCount[place], k));
     return s;
   }
   QChar carryDigit(int k) {
@@ -50,19 +50,19 @@ void Straight::fillNumbers3() {
   static constexpr Cell kCells[8] = {{1, 3, 1}, {1, 3, 2}, {2, 1, 1}, {1, 1, 3},
                                      {2, 2, 2}, {2, 1, 3}, {1, 1, 4}, {2, 3, 4}};
   const QString r1 = rankNumber(1), r2 = rankNumber(2);
-  f.GridCandidate(0).setCaption(r1);
-  f.GridCandidate(1).setCaption(r2);
+  setCell(f.GridCandidate(0), r1);
+  setCell(f.GridCandidate(1), r2);
   for (int i = 0; i < 8; ++i) {
     const QString& base = kCells[i].base == 1 ? r1 : r2;
     const std::int32_t place = placeRank(base, kCells[i].placeRank);
     const QChar carry = carryDigit(kCells[i].carry);
     if (place < 0 || place > 2) continue;
-    QString text = base;
+    QChar text[3] = {base[0], base[1], base[2]};
     text[place] = carry;
-    f.GridCandidate(2 + i).setCaption(text);
+    setCell(f.GridCandidate(2 + i), QStringView(text, 3));
   }
-  const QString fallbacks[3] = {rankNumber(3), rankNumber(4), rankNumber(5)};
-  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return fallbacks[step - 1]; });
+  // RankNumber 3, 4, 5, asked of the library only when a repair needs them.
+  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return rankNumber(2 + step); });
 }
 
 void Straight::fillNumbers4() {
@@ -73,10 +73,17 @@ void Straight::fillNumbers4() {
     text[place - 1] = digit;
     return text;
   };
-  const QString cells[10] = {r,             with(4, c1), with(3, c1), with(2, c1), with(1, c1),
-                             with(4, c2),   with(3, c2), with(2, c2), with(1, c2),
-                             r.left(2) + c1 + c2};
-  for (int i = 0; i < 10; ++i) f.GridCandidate(i).setCaption(cells[i]);
+  // The place (from 1; 0: none) that each of cells 0 to 8 takes a carried digit into.
+  const struct {
+    int place;
+    QChar digit;
+  } cells[9] = {{0, {}}, {4, c1}, {3, c1}, {2, c1}, {1, c1}, {4, c2}, {3, c2}, {2, c2}, {1, c2}};
+  for (int i = 0; i < 9; ++i) {
+    QChar text[4] = {r[0], r[1], r[2], r[3]};
+    if (cells[i].place > 0) text[cells[i].place - 1] = cells[i].digit;
+    setCell(f.GridCandidate(i), QStringView(text, 4));
+  }
+  setCell(f.GridCandidate(9), {r[0], r[1], c1, c2});
   repairDuplicates(f, lib, Check::Straight, 4, 4, [&](int step) { return with(5 - step, c3); });
 }
 

@@ -97,6 +97,12 @@ void TextBox::setText(const QString& t) {
   changed(Property::Text);
   if (onChange) onChange();
 }
+void TextBox::appendText(const QString& t) {
+  if (t.isEmpty()) return;
+  text_ += t;
+  changed(Property::Text);
+  if (onChange) onChange();
+}
 void TextBox::setLocked(bool l) {
   if (l == locked_) return;
   locked_ = l;

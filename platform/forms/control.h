@@ -190,6 +190,8 @@ class TextBox : public Control {
   const QString& text() const { return text_; }
   // Runs the change handler when the text differs.
   void setText(const QString& t);
+  // setText(text() + t) without building the whole text anew.
+  void appendText(const QString& t);
 
   int maxLength() const { return maxLength_; }  // 0: no limit
   void setMaxLength(int n) { maxLength_ = n; }

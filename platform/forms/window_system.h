@@ -143,6 +143,12 @@ class WindowSystem {
   virtual int colorDialog(ColorDialogRecord& r) = 0;
   virtual int fontDialog(FontDialogRecord& r) = 0;
   virtual int printDialog(PrintDialogRecord& r) = 0;
+  // Between holdUpdates() and releaseUpdates() (nested pairs count) the models
+  // change as always, but the screen need show them only at each refresh()
+  // and at the release: a long handler then pays for drawing once a refresh,
+  // not once a property change.
+  virtual void holdUpdates() {}
+  virtual void releaseUpdates() {}
   // The system's default printer.
   virtual Printer& printer() = 0;
   // Ends the program at once, from inside any handler (after a fault that the
@@ -155,6 +161,18 @@ class WindowSystem {
   virtual void formChanged(Form& form, Property p) {}
   virtual void controlCreated(Control& c) {}
   virtual void controlChanged(Control& c, Property p) {}
+};
+
+// Holds the screen's updates for the life of the object.
+class HeldUpdates {
+ public:
+  explicit HeldUpdates(WindowSystem& ws) : ws_(ws) { ws_.holdUpdates(); }
+  ~HeldUpdates() { ws_.releaseUpdates(); }
+  HeldUpdates(const HeldUpdates&) = delete;
+  HeldUpdates& operator=(const HeldUpdates&) = delete;
+
+ private:
+  WindowSystem& ws_;
 };
 
 }  // namespace forms

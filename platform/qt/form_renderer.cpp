@@ -151,7 +151,27 @@ void FormRenderer::controlCreated(forms::Control& c) {
 void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
   FormFace* face = faceOf(c.form());
   if (!face) return;
+  // The focus moves at once: the player's next key must find it.
+  if (holds_ > 0 && p != forms::Property::Focus) {
+    if (heldKeys_.insert({&c, p}).second) held_.push_back({face->ctx, &c, p});
+    return;
+  }
   if (ControlFace* cf = face->faceOf(&c)) cf->apply(p);
+}
+
+void FormRenderer::releaseChanges() {
+  if (holds_ > 0 && --holds_ == 0) flushHeld();
+}
+
+void FormRenderer::flushHeld() {
+  std::vector<HeldChange> changes;
+  changes.swap(held_);
+  heldKeys_.clear();
+  for (const HeldChange& h : changes) {
+    // A form unloaded meanwhile took its controls with it.
+    if (!h.ctx || !h.ctx->alive || !h.ctx->face) continue;
+    if (ControlFace* cf = h.ctx->face->faceOf(h.control)) cf->apply(h.property);
+  }
 }
 
 void FormRenderer::createControl(FormFace& face, forms::Control& c) {

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -39,6 +40,12 @@ class FormRenderer : public QObject {
   void controlChanged(forms::Control& c, forms::Property p);
 
   const Twips& twips() const { return twips_; }
+
+  // While held, a control's changes wait (each control and property once, in
+  // the order they came) until flushHeld() or the last release.
+  void holdChanges() { ++holds_; }
+  void releaseChanges();
+  void flushHeld();
 
   // The window of a loaded form (QMainWindow, QMdiSubWindow or QDialog), the
   // widget its controls live in, and a control's widget; nullptr when none.
@@ -95,6 +102,14 @@ class FormRenderer : public QObject {
   // Faces of unloaded forms, deleted by the event loop or at the latest here.
   std::vector<QPointer<FaceContext>> retired_;
   bool mainShownReported_ = false;
+  int holds_ = 0;
+  struct HeldChange {
+    QPointer<FaceContext> ctx;
+    const forms::Control* control;
+    forms::Property property;
+  };
+  std::vector<HeldChange> held_;
+  std::set<std::pair<const forms::Control*, forms::Property>> heldKeys_;
 };
 
 }  // namespace qtface

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +88,7 @@ QWidget* QtWindowSystem::dialogParent() const {
 }
 
 int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& title) {
+  renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
   QMessageBox box(dialogParent());
   box.setIcon(look.icon);
@@ -103,6 +106,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (look.buttons[i].second == look.escapeAnswer) box.setEscapeButton(buttons[i]);
   box.exec();
+  dialogClosed(box);
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return look.buttons[i].second;
   return look.escapeAnswer ? look.escapeAnswer : look.buttons.front().second;
@@ -115,10 +119,16 @@ QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, co
   dialog.setTextValue(defaultText);
   dialog.setOkButtonText(buttonText(QMessageBox::Ok));
   dialog.setCancelButtonText(buttonText(QMessageBox::Cancel));
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  renderer_.flushHeld();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  dialogClosed(dialog);
+  return accepted ? dialog.textValue() : QString();
 }
 
-void QtWindowSystem::runModal(forms::Form& form) { renderer_.runModal(form); }
+void QtWindowSystem::runModal(forms::Form& form) {
+  renderer_.flushHeld();
+  renderer_.runModal(form);
+}
 
 void QtWindowSystem::popupMenu(forms::Form& form, forms::Menu& menu, double x, double y) {
   std::unique_ptr<QMenu> popup(renderer_.buildPopup(form, menu));
@@ -151,7 +161,22 @@ int QtWindowSystem::colorDialog(forms::ColorDialogRecord& r) { return showColorD
 int QtWindowSystem::fontDialog(forms::FontDialogRecord& r) { return showFontDialog(r, ownerWindow(r.owner)); }
 int QtWindowSystem::printDialog(forms::PrintDialogRecord& r) { return showPrintDialog(r, ownerWindow(r.owner)); }
 
+void QtWindowSystem::dialogClosed(QWidget& dialog) {
+  dialog.hide();
+  // The window manager takes the box's frame away some moments later, and
+  // the windows under it are painted again only when their exposure is
+  // handled: a long handler that follows would leave the box's picture on
+  // them. The box's own loop goes on a little for that, as it ran while the
+  // box was open (no input is taken); the offscreen platform has no frames.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  constexpr int kFrameGoneMs = 80;
+  QEventLoop wait;
+  QTimer::singleShot(kFrameGoneMs, &wait, &QEventLoop::quit);
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void QtWindowSystem::refresh() {
+  renderer_.flushHeld();
   // Only pending layouts and paints: no input, no timers, no other handler.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

@@ -45,6 +45,8 @@ class QtWindowSystem : public forms::WindowSystem {
   int fontDialog(forms::FontDialogRecord& r) override;
   int printDialog(forms::PrintDialogRecord& r) override;
   void refresh() override;
+  void holdUpdates() override { renderer_.holdChanges(); }
+  void releaseUpdates() override { renderer_.releaseChanges(); }
   forms::Printer& printer() override { return printer_; }
   [[noreturn]] void endProgram(int code) override;
 
@@ -64,6 +66,10 @@ class QtWindowSystem : public forms::WindowSystem {
   QWidget* dialogParent() const;
   // The window of a common dialog's owner form, else dialogParent().
   QWidget* ownerWindow(forms::Form* owner) const;
+
+  // A message or input box just closed: it leaves the screen before the
+  // handler goes on.
+  void dialogClosed(QWidget& dialog);
 
   FormRenderer renderer_;
   HelpViewer help_;

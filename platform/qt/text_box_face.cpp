@@ -91,7 +91,22 @@ class TextBoxFace : public ControlFace {
   }
 
   void applyValue() override {
-    const QString shown = toWidgetText(box().text());
+    const QString& model = box().text();
+    // A text that only grew at its end (a results box filling up) gets its
+    // new end, not the whole text laid out again.
+    if (plain_ && model.size() > shown_.size() && !shown_.endsWith(u'\r') && model.startsWith(shown_)) {
+      {
+        QSignalBlocker block(widget());
+        QTextCursor end(plain_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(toWidgetText(model.mid(shown_.size())));
+      }
+      shown_ = model;
+      setWidgetCaret(box().selStart());
+      return;
+    }
+    shown_ = model;
+    const QString shown = toWidgetText(model);
     if (rawWidgetText() == shown) return;
     {
       QSignalBlocker block(widget());
@@ -135,6 +150,8 @@ class TextBoxFace : public ControlFace {
       else
         plain_->setPlainText(toWidgetText(t));
     }
+    // The widget shows t already: the model's echo must not add it again.
+    shown_ = t;
     box().setText(t);
     if (ctx()->alive && inStep()) box().setSelStart(widgetCaret());
   }
@@ -192,6 +209,8 @@ class TextBoxFace : public ControlFace {
 
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* plain_ = nullptr;
+  // The model's text as the widget last showed it.
+  QString shown_;
 };
 
 }  // namespace

@@ -134,6 +134,12 @@ class TestWindowSystem : public WindowSystem {
   int colorDialog(ColorDialogRecord& r) override;
   int fontDialog(FontDialogRecord& r) override;
   int printDialog(PrintDialogRecord& r) override;
+  void refresh() override { ++refreshes; }
+  void holdUpdates() override { ++heldUpdates; }
+  void releaseUpdates() override { --heldUpdates; }
+  int refreshes = 0;
+  // The depth of holdUpdates() not yet released.
+  int heldUpdates = 0;
   Printer& printer() override { return recordingPrinter; }
   [[noreturn]] void endProgram(int code) override {
     ended = true;

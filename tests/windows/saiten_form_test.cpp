@@ -286,6 +286,29 @@ TEST_F(SaitenFormTest, BothGamesAndTheStateLeftBehind) {
   EXPECT_EQ(ws().messages.size(), 1u);
 }
 
+// The screen is held for the whole run and catches up as the bar grows:
+// 1448 twips over 4 steps a pass, whole pixels of 15 twips.
+TEST_F(SaitenFormTest, TheRunHoldsTheScreenAndRefreshesItAsTheBarGrows) {
+  useSteadyHistory(6);
+  chooseGame(true);
+  std::vector<int> heldAtSteps;
+  auto& last = use().Text(1);
+  last.onChange = [this, &heldAtSteps, inner = last.onChange] {
+    heldAtSteps.push_back(ws().heldUpdates);
+    if (inner) inner();
+  };
+  ws().answerMsgBox(forms::vbCancel);
+  form().SaitenCommand->click();
+  EXPECT_EQ(ws().refreshes, 0);
+  run();
+  EXPECT_EQ(heldAtSteps, std::vector<int>(7, 1));
+  EXPECT_EQ(ws().heldUpdates, 0);
+  // One refresh as the run starts, one at each of the 6 steps (each grows the
+  // bar by 24 pixels or more).
+  EXPECT_EQ(ws().refreshes, 7);
+  EXPECT_EQ(ws().beeps, 1);
+}
+
 TEST_F(SaitenFormTest, Preset100On150DrawsStepsFrom102To149) {
   useSteadyHistory(150);
   chooseGame(true);
