@@ -33,6 +33,5 @@ class NumberLibrary {
  private:
   struct Exports;
   forms::WindowSystem& ws_;
-  const QString& folder_;
   std::unique_ptr<Exports> exports_;
 };
