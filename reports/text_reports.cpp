@@ -65,38 +65,29 @@ QString PastDataTitle(Program& p) {
 
 QString PastDataRow(Program& p, std::int32_t r) {
   const DrawHistory& h = p.history;
+  const bool n3 = p.useDataForm().isNumbers3();
+  // Straight, box, set straight, set box of the game.
+  const DrawField* prize = n3 ? kN3Prizes : kN4Prizes;
   QString row;
   row.reserve(80);
   row += QStringLiteral("  ｜第 ");
   row += numberCell(h, r, DrawNo, 3);
   row += QStringLiteral(" 回");
-  if (p.useDataForm().isNumbers3()) {
-    row += QStringLiteral("｜   ");
-    row += h.field(r, N3Number);
-    row += QStringLiteral("  ｜ ");
-    row += numberCell(h, r, N3Straight, 7);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N3Box, 6);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N3SetStraight, 7);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N3SetBox, 6);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N3MiniShown, 5);
-    row += QStringLiteral("｜");
-  } else {
-    row += QStringLiteral("｜  ");
-    row += h.field(r, N4Number);
-    row += QStringLiteral("  ｜ ");
-    row += numberCell(h, r, N4Straight, 7);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N4Box, 6);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N4SetStraight, 7);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N4SetBox, 6);
-    row += QStringLiteral("｜      ｜");
-  }
+  // Three digits stand a column further right than four, in the same 8 columns.
+  row += n3 ? QStringLiteral("｜   ") : QStringLiteral("｜  ");
+  row += h.field(r, n3 ? N3Number : N4Number);
+  row += QStringLiteral("  ｜ ");
+  row += numberCell(h, r, prize[0], 7);
+  row += QStringLiteral("｜ ");
+  row += numberCell(h, r, prize[1], 6);
+  row += QStringLiteral("｜  ");
+  row += numberCell(h, r, prize[2], 7);
+  row += QStringLiteral("｜  ");
+  row += numberCell(h, r, prize[3], 6);
+  row += QStringLiteral("｜ ");
+  // Numbers 4 has no Mini: its column stays blank.
+  row += n3 ? numberCell(h, r, N3MiniShown, 5) : QStringLiteral("     ");
+  row += QStringLiteral("｜");
   return row;
 }
 
