@@ -73,6 +73,18 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// The bytes of a registry value as stored (its type through type), or
+// "<code>" with the result code when the key or the value cannot be read.
+inline QByteArray storedValue(reg::RegistryStore& store, reg::HKEY root, const QByteArray& key, const QByteArray& name,
+                              std::uint32_t* type = nullptr) {
+  reg::HKEY h = 0;
+  if (const long r = store.RegOpenKeyA(root, key, &h)) return "<" + QByteArray::number(qint64(r)) + ">";
+  QByteArray data;
+  const long r = store.RegQueryValueExA(h, name, type, &data);
+  store.RegCloseKey(h);
+  return r ? "<" + QByteArray::number(qint64(r)) + ">" : data;
+}
+
 }  // namespace testing_support
 
 // Base of the tests that drive windows: fails a test on any message box or
