@@ -39,10 +39,7 @@ class PdfReportsTest : public testing_support::PdfPrinterTest {
     EXPECT_TRUE(ws.messages.empty()) << ws.prompts().join(QStringLiteral("\n")).toStdString();
   }
   void chooseRange(bool numbers3, int first, int last) {
-    auto& u = program->useDataForm();
-    u.Option(numbers3 ? 0 : 1).setValue(true);
-    u.Text(0).setText(QString::number(first));
-    u.Text(1).setText(QString::number(last));
+    testing_support::chooseRange(*program, numbers3, QString::number(first), QString::number(last));
   }
 
   PrintingWindowSystem ws;

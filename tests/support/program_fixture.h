@@ -28,6 +28,8 @@ QString binaryDir();
 // one row of cells per draw, draw 1 first, the heading dropped (draw_no,
 // draw_date, winning_number, the digits, the prizes). Empty when absent.
 std::vector<QStringList> resultsTable(bool numbers3);
+// Picks the game on UseDataForm as the player would and types the range boxes.
+void chooseRange(Program& p, bool numbers3, const QString& first, const QString& last);
 
 class ProgramHarness {
  public:
