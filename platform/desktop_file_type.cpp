@@ -1,5 +1,7 @@
 #include "platform/desktop_file_type.h"
 
+#include "platform/text_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,13 @@ QByteArray desktopEntry(const QString& exec) {
                      "Terminal=false\n")
                      .arg(exec, kPbdMimeType);
   return text.toUtf8();
+}
+
+// The width of a PNG picture, from its header; 0 when it is no PNG.
+std::uint32_t pngWidth(const QByteArray& png) {
+  if (png.size() < 24) return 0;
+  const auto b = [&](int i) { return std::uint32_t(static_cast<unsigned char>(png[i])); };
+  return b(16) << 24 | b(17) << 16 | b(18) << 8 | b(19);
 }
 
 // Writes path only when its content differs; true when it is current now.
@@ -108,6 +117,16 @@ bool registerPbdFileType(const QString& programFile) {
   if (!writeIfChanged(home + u'/' + kDesktopEntryFile, desktopEntry(*exec), &written)) ok = false;
   if (written) refresh(QStringLiteral("update-desktop-database"), home + QStringLiteral("/applications"));
   return ok;
+}
+
+bool installThemeIcon(const QString& picture, const QString& context, const QString& name) {
+  QFile file(picture);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray png = file.readAll();
+  const std::uint32_t size = pngWidth(png);
+  if (size == 0 || dataHome().isEmpty()) return false;
+  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/%3").arg(dataHome()).arg(size).arg(context);
+  return QDir().mkpath(folder) && textfile::writeFileBytes(folder + QLatin1Char('/') + name + QStringLiteral(".png"), png);
 }
 
 }  // namespace desktop

@@ -9,11 +9,9 @@
 #include "platform/desktop_file_type.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
-#include "platform/text_file.h"
 #include "setup/toolkit/setup_kit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -45,15 +43,9 @@ QString withoutSlash(QString folder) {
 // The program icon as the icon of the .pbd file type, in the user's icon
 // theme under the name the desktop derives from the type.
 void installFileTypeIcon() {
-  QFile icon(kProgramIcon);
-  if (!icon.open(QIODevice::ReadOnly)) return;
-  const QByteArray png = icon.readAll();
-  const std::uint32_t size = pngWidth(png.constData(), std::size_t(png.size()));
-  if (size == 0 || desktop::dataHome().isEmpty()) return;
-  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes").arg(desktop::dataHome()).arg(size);
   QString type = desktop::kPbdMimeType;
   type.replace(QLatin1Char('/'), QLatin1Char('-'));
-  if (QDir().mkpath(folder)) textfile::writeFileBytes(folder + QLatin1Char('/') + type + QStringLiteral(".png"), png);
+  desktop::installThemeIcon(kProgramIcon, QStringLiteral("mimetypes"), type);
 }
 
 bool sameFolder(const QString& a, const QString& b) {
