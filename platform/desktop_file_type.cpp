@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace desktop {
@@ -54,10 +53,7 @@ bool writeIfChanged(const QString& path, const QByteArray& content, bool* writte
   QFile old(path);
   if (old.open(QIODevice::ReadOnly) && old.readAll() == content) return true;
   old.close();
-  if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return false;
-  if (!file.commit()) return false;
+  if (!QDir().mkpath(QFileInfo(path).path()) || !textfile::writeFileBytes(path, content)) return false;
   *written = true;
   return true;
 }
