@@ -16,15 +16,7 @@
 #include "windows/version_form.h"
 #include "windows/yosou_k_form.h"
 
-namespace {
-
-template <class T>
-T& created(std::unique_ptr<T>& slot, Program& p) {
-  if (!slot) slot = std::make_unique<T>(p);
-  return *slot;
-}
-
-}  // namespace
+using forms::created;
 
 Pb32Program::Pb32Program(forms::WindowSystem& ws, reg::RegistryStore& registry, QString programPath,
                          QString arguments)

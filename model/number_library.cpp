@@ -2,12 +2,10 @@
 
 #include "number/number.h"
 #include "platform/forms/window_system.h"
-#include "platform/paths.h"
+#include "platform/folder_library.h"
 #include "platform/text_file.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QLibrary>
 
 namespace {
 
@@ -76,7 +74,9 @@ struct NumberLibrary::AnsiTexts {
 };
 
 struct NumberLibrary::Exports {
-  QLibrary library;
+  explicit Exports(const QString& folder) : library(folder, kLibraryFile) {}
+
+  paths::FolderLibrary library;
   CheckNumberFn checkNumber = nullptr;
   GetNumberFn get3Number = nullptr;
   GetNumberFn get4Number = nullptr;
@@ -85,25 +85,18 @@ struct NumberLibrary::Exports {
   OkYosouFn okYosouBox3 = nullptr;
   OkYosouFn okYosouBox4 = nullptr;
 
-  // Loads the library on the first call of any export, and looks the export
-  // up on its own first call; a failure is told to the player and ends the run.
+  // A missing library or export is told to the player and ends the run.
   template <class Fn>
-  Fn resolve(forms::WindowSystem& ws, const QString& folder, Fn& slot, const char* name) {
+  Fn resolve(forms::WindowSystem& ws, Fn& slot, const char* name) {
     if (slot) return slot;
-    if (!library.isLoaded()) {
-      const QString path = paths::findNoCase(folder, kLibraryFile);
-      // Only the program folder's own copy: a bare name would let the loader
-      // search the system's library paths.
-      if (QDir::isAbsolutePath(path)) library.setFileName(path);
-      if (!QDir::isAbsolutePath(path) || !library.load()) {
-        ws.msgBox(QStringLiteral("%1 が見つかりません｡\n%2").arg(kLibraryFile, path), forms::vbCritical);
-        ws.endProgram(1);
-      }
+    if (!library.load()) {
+      ws.msgBox(QStringLiteral("%1 が見つかりません｡\n%2").arg(kLibraryFile, library.path()), forms::vbCritical);
+      ws.endProgram(1);
     }
-    slot = reinterpret_cast<Fn>(library.resolve(name));
+    slot = library.resolve<Fn>(name);
     if (!slot) {
       ws.msgBox(QStringLiteral("%1 に関数 %2 が見つかりません｡").arg(kLibraryFile, QLatin1String(name)),
-                  forms::vbCritical);
+                forms::vbCritical);
       ws.endProgram(1);
     }
     return slot;
@@ -111,48 +104,46 @@ struct NumberLibrary::Exports {
 };
 
 NumberLibrary::NumberLibrary(forms::WindowSystem& ws, const QString& folder)
-    : ws_(ws), folder_(folder), exports_(std::make_unique<Exports>()), texts_(std::make_unique<AnsiTexts>()) {}
+    : ws_(ws), exports_(std::make_unique<Exports>(folder)), texts_(std::make_unique<AnsiTexts>()) {}
 
-NumberLibrary::~NumberLibrary() {
-  if (exports_->library.isLoaded()) exports_->library.unload();
-}
+NumberLibrary::~NumberLibrary() = default;
 
 std::int32_t NumberLibrary::CheckNumber(const Counts10& v, std::int16_t rank) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->checkNumber, "CheckNumber");
+  auto fn = exports_->resolve(ws_, exports_->checkNumber, "CheckNumber");
   return fn(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], rank);
 }
 
 std::int32_t NumberLibrary::Get3Number(const Counts10& c) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->get3Number, "Get3Number");
+  auto fn = exports_->resolve(ws_, exports_->get3Number, "Get3Number");
   return fn(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
 }
 
 std::int32_t NumberLibrary::Get4Number(const Counts10& c) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->get4Number, "Get4Number");
+  auto fn = exports_->resolve(ws_, exports_->get4Number, "Get4Number");
   return fn(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
 }
 
 std::int16_t NumberLibrary::CheckYosouBox(std::int16_t digits, const Candidates10& candidates) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->checkYosouBox, "CheckYosouBox");
+  auto fn = exports_->resolve(ws_, exports_->checkYosouBox, "CheckYosouBox");
   const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::CheckYosouStr(std::int16_t digits, const Candidates10& candidates) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->checkYosouStr, "CheckYosouStr");
+  auto fn = exports_->resolve(ws_, exports_->checkYosouStr, "CheckYosouStr");
   const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::OkYosouBox3(const QString& drawn, const Candidates10& candidates) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->okYosouBox3, "OkYosouBox3");
+  auto fn = exports_->resolve(ws_, exports_->okYosouBox3, "OkYosouBox3");
   const char* d = texts_->drawn(drawn);
   const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
 }
 
 std::int16_t NumberLibrary::OkYosouBox4(const QString& drawn, const Candidates10& candidates) {
-  auto fn = exports_->resolve(ws_, folder_, exports_->okYosouBox4, "OkYosouBox4");
+  auto fn = exports_->resolve(ws_, exports_->okYosouBox4, "OkYosouBox4");
   const char* d = texts_->drawn(drawn);
   const AnsiTexts::Ten t = texts_->update(candidates);
   return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);

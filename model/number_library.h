@@ -34,7 +34,6 @@ class NumberLibrary {
   struct Exports;
   struct AnsiTexts;
   forms::WindowSystem& ws_;
-  const QString& folder_;
   std::unique_ptr<Exports> exports_;
   std::unique_ptr<AnsiTexts> texts_;
 };

@@ -1,10 +1,11 @@
 #include "platform/desktop_file_type.h"
 
+#include "platform/text_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace desktop {
@@ -38,6 +39,13 @@ QByteArray desktopEntry(const QString& exec) {
   return text.toUtf8();
 }
 
+// The width of a PNG picture, from its header; 0 when it is no PNG.
+std::uint32_t pngWidth(const QByteArray& png) {
+  if (png.size() < 24) return 0;
+  const auto b = [&](int i) { return std::uint32_t(static_cast<unsigned char>(png[i])); };
+  return b(16) << 24 | b(17) << 16 | b(18) << 8 | b(19);
+}
+
 // Writes path only when its content differs; true when it is current now.
 // *written tells whether it changed.
 bool writeIfChanged(const QString& path, const QByteArray& content, bool* written) {
@@ -45,10 +53,7 @@ bool writeIfChanged(const QString& path, const QByteArray& content, bool* writte
   QFile old(path);
   if (old.open(QIODevice::ReadOnly) && old.readAll() == content) return true;
   old.close();
-  if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return false;
-  if (!file.commit()) return false;
+  if (!QDir().mkpath(QFileInfo(path).path()) || !textfile::writeFileBytes(path, content)) return false;
   *written = true;
   return true;
 }
@@ -108,6 +113,16 @@ bool registerPbdFileType(const QString& programFile) {
   if (!writeIfChanged(home + u'/' + kDesktopEntryFile, desktopEntry(*exec), &written)) ok = false;
   if (written) refresh(QStringLiteral("update-desktop-database"), home + QStringLiteral("/applications"));
   return ok;
+}
+
+bool installThemeIcon(const QString& picture, const QString& context, const QString& name) {
+  QFile file(picture);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray png = file.readAll();
+  const std::uint32_t size = pngWidth(png);
+  if (size == 0 || dataHome().isEmpty()) return false;
+  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/%3").arg(dataHome()).arg(size).arg(context);
+  return QDir().mkpath(folder) && textfile::writeFileBytes(folder + QLatin1Char('/') + name + QStringLiteral(".png"), png);
 }
 
 }  // namespace desktop

@@ -27,4 +27,9 @@ std::optional<QString> execValue(const QString& programFile);
 // Writes what is not current; false when something could not be written.
 bool registerPbdFileType(const QString& programFile);
 
+// Copies the PNG picture at path (a file or a resource) into the user's icon
+// theme as <context>/<name>.png, in the size folder of its width ("64x64");
+// false when it is no PNG, there is no data folder or it could not be written.
+bool installThemeIcon(const QString& picture, const QString& context, const QString& name);
+
 }  // namespace desktop

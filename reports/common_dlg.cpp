@@ -62,11 +62,13 @@ QString cutToBytes(const QString& text, int maxBytes) {
   return out;
 }
 
-std::int16_t roundToInt16(double v) {
+// v rounded halves to even; a result the integer type cannot hold overflows.
+template <class Int>
+Int roundTo(double v) {
   const std::int64_t r = basic::RoundHalfEven(v);
-  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+  if (r < std::numeric_limits<Int>::min() || r > std::numeric_limits<Int>::max())
     throw CommonDlgError("オーバーフローしました。");
-  return std::int16_t(r);
+  return Int(r);
 }
 
 }  // namespace
@@ -88,13 +90,22 @@ void cCommonDlg::setFilter(const QString& strNewFilter) {
 void cCommonDlg::ShowOpen() { ShowFileDialog(forms::FileDialogRecord::Open); }
 void cCommonDlg::ShowSave() { ShowFileDialog(forms::FileDialogRecord::Save); }
 
-void cCommonDlg::ShowFileDialog(int action) {
-  action_ = std::int16_t(action);
+bool cCommonDlg::beginDialog(std::int16_t action) {
+  action_ = action;
   rawResult_ = 0;
   errNumber_ = 0;
+  return form_ != nullptr;
+}
+
+forms::Form& cCommonDlg::ownerForm() const {
+  if (!form_) throw CommonDlgError("オブジェクト変数が設定されていません。");
+  return *form_;
+}
+
+void cCommonDlg::ShowFileDialog(int action) {
   // Without an owner window or with no room for even the closing NUL there
   // is no dialog; the call ends quietly.
-  if (!form_ || maxFileSize_ < 1) return;
+  if (!beginDialog(std::int16_t(action)) || maxFileSize_ < 1) return;
   if (action != forms::FileDialogRecord::Open && action != forms::FileDialogRecord::Save) return;
 
   forms::FileDialogRecord r;
@@ -137,10 +148,7 @@ void cCommonDlg::ShowFileDialog(int action) {
 }
 
 void cCommonDlg::ShowColor() {
-  action_ = 3;
-  rawResult_ = 0;
-  errNumber_ = 0;
-  if (!form_) return;
+  if (!beginDialog(3)) return;
   forms::ColorDialogRecord r;
   r.owner = form_;
   r.color = toKitColor(color_);
@@ -154,9 +162,8 @@ void cCommonDlg::ShowColor() {
 }
 
 void cCommonDlg::ShowFont() {
-  if (!form_) throw CommonDlgError("オブジェクト変数が設定されていません。");
   forms::FontDialogRecord r;
-  r.owner = form_;
+  r.owner = &ownerForm();
   r.font.name = fontName_;
   r.font.size = fontSize_;
   r.font.bold = fontBold_;
@@ -184,21 +191,17 @@ void cCommonDlg::ShowFont() {
   fontUnderline_ = r.font.underline;
   fontStrikethru_ = r.font.strikethrough;
   fontName_ = untilNul(r.font.name);
-  fontSize_ = roundToInt16(std::fabs(r.font.size));
+  fontSize_ = roundTo<std::int16_t>(std::fabs(r.font.size));
   color_ = fromKitColor(r.color);
 }
 
 void cCommonDlg::ShowHelp() {
   if (helpFile_.isEmpty() || helpCommand_ == 0) return;
-  if (!form_) throw CommonDlgError("オブジェクト変数が設定されていません。");
-  form_->windowSystem().winHelp(helpFile_, helpCommand_, QString());
+  ownerForm().windowSystem().winHelp(helpFile_, helpCommand_, QString());
 }
 
 void cCommonDlg::ShowPrinter() {
-  action_ = 5;
-  rawResult_ = 0;
-  errNumber_ = 0;
-  if (!form_) return;
+  if (!beginDialog(5)) return;
   forms::PrintDialogRecord r;
   r.owner = form_;
   r.hDC = hDC_;
@@ -238,10 +241,7 @@ void cCommonDlg::setHelpKey(const QString& strNewHelpKey) {
     ok = ok && std::isfinite(v);
   }
   if (!ok) throw CommonDlgError("型が一致しません。");
-  const std::int64_t r = basic::RoundHalfEven(v);
-  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
-    throw CommonDlgError("オーバーフローしました。");
-  helpKey_ = std::int32_t(r);
+  helpKey_ = roundTo<std::int32_t>(v);
 }
 
 void cCommonDlg::setForm(forms::Form* NewForm) {
@@ -251,7 +251,7 @@ void cCommonDlg::setForm(forms::Form* NewForm) {
   fontBold_ = f.bold;
   fontItalic_ = f.italic;
   fontName_ = f.name;
-  fontSize_ = roundToInt16(f.size);
+  fontSize_ = roundTo<std::int16_t>(f.size);
   fontStrikethru_ = f.strikethrough;
   fontUnderline_ = f.underline;
 }

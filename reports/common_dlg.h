@@ -137,6 +137,11 @@ class cCommonDlg {
 
  private:
   void ShowFileDialog(int action);
+  // Starts the file, colour or print dialog: stores the action, clears the
+  // result and the error; false when there is no owner window.
+  bool beginDialog(std::int16_t action);
+  // The owner window; without one the call throws.
+  forms::Form& ownerForm() const;
 
   QString filter_;
   std::int32_t maxFileSize_ = 255;

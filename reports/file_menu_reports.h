@@ -3,9 +3,16 @@
 
 #include "windows/report_menus.h"
 
+#include <QString>
+
 class Program;
 
 namespace reports {
+
+// The reports by name, in the messages that say one could not be printed or written.
+inline const QString kPredictionReport = QStringLiteral("次回の予想結果");
+inline const QString kChartReport = QStringLiteral("出現率表");
+inline const QString kPastDataReport = QStringLiteral("過去のﾃﾞｰﾀ");
 
 class FileMenuReports final : public ReportMenus {
  public:

@@ -26,27 +26,26 @@ constexpr double kChartBottom = 4700;
 // A printed bar's top lies this far below its screen bar's Top.
 constexpr double kBarTopDrop = 700;
 
+// Tells the player which report was not printed, with the device's reason.
+void tellNotPrinted(Program& p, const QString& report) {
+  p.ws.msgBox(report + QStringLiteral("を印刷できませんでした。\n") + p.ws.printer().errorText(), forms::vbExclamation);
+}
+
 // Ends the job when the device took all of it; otherwise withdraws it and
-// tells the player which report was lost and why.
+// tells the player.
 void finish(Program& p, const QString& report) {
   forms::Printer& printer = p.ws.printer();
   if (printer.ok()) printer.EndDoc();
   else printer.KillDoc();
-  if (!printer.ok())
-    p.ws.msgBox(report + QStringLiteral("を印刷できませんでした。\n") + printer.errorText(), forms::vbExclamation);
+  if (!printer.ok()) tellNotPrinted(p, report);
 }
 
 // Nothing is drawn when there is no device to take the job.
 bool canStart(Program& p, const QString& report) {
-  forms::Printer& printer = p.ws.printer();
-  if (printer.ok()) return true;
-  p.ws.msgBox(report + QStringLiteral("を印刷できませんでした。\n") + printer.errorText(), forms::vbExclamation);
+  if (p.ws.printer().ok()) return true;
+  tellNotPrinted(p, report);
   return false;
 }
-
-const QString kPredictionReport = QStringLiteral("次回の予想結果");
-const QString kChartReport = QStringLiteral("出現率表");
-const QString kPastDataReport = QStringLiteral("過去のﾃﾞｰﾀ");
 
 }  // namespace
 

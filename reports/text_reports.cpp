@@ -17,10 +17,6 @@ namespace {
 // The Mini prize as the tables show it: the last five of its six characters.
 constexpr DrawField N3MiniShown{75, 5};
 
-// The reports by name, in the messages that say one could not be written.
-const QString kPredictionReport = QStringLiteral("次回の予想結果");
-const QString kPastDataReport = QStringLiteral("過去のﾃﾞｰﾀ");
-
 // The prediction report's frame, 58 columns.
 const QString kFrameRule = QStringLiteral("　－－－－－－－－－－－－－－－－－－－－－－－－－－－－");
 const QString kStraightTitle =
@@ -33,20 +29,26 @@ QString numberCell(const DrawHistory& h, std::int32_t r, DrawField f, int w) {
   return rightAligned(QString::number(h.number(r, f)), w);
 }
 
-// Ten rows between the block's blank frame lines: candidate i with its
-// percentage, in grid order.
-void appendCandidateRows(Program& p, QStringList& lines) {
+// One block of the frame: its title, ten rows between blank frame lines
+// (candidate i with its percentage, in grid order) and the closing rule.
+void appendCandidateBlock(Program& p, QStringList& lines, const QString& title) {
   ExpectationForm& grid = p.expectationForm();
+  lines << title << kFrameBlank;
   for (int i = 0; i < 10; ++i)
     lines << QStringLiteral("　－　　          ") + rightAligned(grid.GridCandidate(i).caption(), 5) +
                  QStringLiteral("   当選確率 : ") + rightAligned(grid.GridPercent(i).caption(), 5) +
                  QStringLiteral("          　　－");
+  lines << kFrameBlank << kFrameRule;
+}
+
+void tellNotWritten(Program& p, const QString& report, const QString& reason) {
+  p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + reason, forms::vbExclamation);
 }
 
 bool writeReport(Program& p, const QString& path, const QStringList& lines, const QString& report) {
   QString error;
   if (textfile::writeLines(path, lines, &error)) return true;
-  p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + error, forms::vbExclamation);
+  tellNotWritten(p, report, error);
   return false;
 }
 
@@ -65,38 +67,29 @@ QString PastDataTitle(Program& p) {
 
 QString PastDataRow(Program& p, std::int32_t r) {
   const DrawHistory& h = p.history;
+  const bool n3 = p.useDataForm().isNumbers3();
+  // Straight, box, set straight, set box of the game.
+  const DrawField* prize = n3 ? kN3Prizes : kN4Prizes;
   QString row;
   row.reserve(80);
   row += QStringLiteral("  ｜第 ");
   row += numberCell(h, r, DrawNo, 3);
   row += QStringLiteral(" 回");
-  if (p.useDataForm().isNumbers3()) {
-    row += QStringLiteral("｜   ");
-    row += h.field(r, N3Number);
-    row += QStringLiteral("  ｜ ");
-    row += numberCell(h, r, N3Straight, 7);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N3Box, 6);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N3SetStraight, 7);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N3SetBox, 6);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N3MiniShown, 5);
-    row += QStringLiteral("｜");
-  } else {
-    row += QStringLiteral("｜  ");
-    row += h.field(r, N4Number);
-    row += QStringLiteral("  ｜ ");
-    row += numberCell(h, r, N4Straight, 7);
-    row += QStringLiteral("｜ ");
-    row += numberCell(h, r, N4Box, 6);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N4SetStraight, 7);
-    row += QStringLiteral("｜  ");
-    row += numberCell(h, r, N4SetBox, 6);
-    row += QStringLiteral("｜      ｜");
-  }
+  // Three digits stand a column further right than four, in the same 8 columns.
+  row += n3 ? QStringLiteral("｜   ") : QStringLiteral("｜  ");
+  row += h.field(r, n3 ? N3Number : N4Number);
+  row += QStringLiteral("  ｜ ");
+  row += numberCell(h, r, prize[0], 7);
+  row += QStringLiteral("｜ ");
+  row += numberCell(h, r, prize[1], 6);
+  row += QStringLiteral("｜  ");
+  row += numberCell(h, r, prize[2], 7);
+  row += QStringLiteral("｜  ");
+  row += numberCell(h, r, prize[3], 6);
+  row += QStringLiteral("｜ ");
+  // Numbers 4 has no Mini: its column stays blank.
+  row += n3 ? numberCell(h, r, N3MiniShown, 5) : QStringLiteral("     ");
+  row += QStringLiteral("｜");
   return row;
 }
 
@@ -122,19 +115,13 @@ bool WritePredictionReport(Program& p, const QString& path) {
   }
   QStringList lines{kFrameRule};
   YosouStraight(p);
-  lines << kStraightTitle << kFrameBlank;
-  appendCandidateRows(p, lines);
-  lines << kFrameBlank << kFrameRule;
+  appendCandidateBlock(p, lines, kStraightTitle);
   // The rule that closes the straight block is the box block's top line.
   YosouBox(p);
-  lines << kBoxTitle << kFrameBlank;
-  appendCandidateRows(p, lines);
-  lines << kFrameBlank << kFrameRule;
+  appendCandidateBlock(p, lines, kBoxTitle);
   if (p.useDataForm().isNumbers3()) {
     YosouMini(p);
-    lines << kMiniTitle << kFrameBlank;
-    appendCandidateRows(p, lines);
-    lines << kFrameBlank << kFrameRule;
+    appendCandidateBlock(p, lines, kMiniTitle);
   }
   return writeReport(p, path, lines, kPredictionReport);
 }
@@ -155,9 +142,7 @@ void FileMenuReports::HFS_Click(int Index) {
   if (dlg.FileName().isEmpty()) {
     // A chosen path that the file-name buffer cannot hold is refused by the
     // dialog; the player hears why instead of nothing.
-    if (dlg.ErrNumber() != 0 && (Index == 0 || Index == 2))
-      p.ws.msgBox(report + QStringLiteral("をﾌｧｲﾙに出力できませんでした。\n") + dlg.ErrDescription(),
-                  forms::vbExclamation);
+    if (dlg.ErrNumber() != 0 && (Index == 0 || Index == 2)) tellNotWritten(p, report, dlg.ErrDescription());
     return;
   }
   const QString path = dlg.FileName();

@@ -1,9 +1,7 @@
 #include "setup/change_f_form.h"
 
-#include "setup/main_form.h"
-#include "setup/set_up_form.h"
-
 #include "setup/file_ops.h"
+#include "setup/set_up_form.h"
 
 namespace setup {
 
@@ -45,8 +43,6 @@ void ChangeFForm::design() {
   pop.onClick = [this] { MakeFoldaPop_Click(); };
 }
 
-void ChangeFForm::Form_Load() { centerOver(p.mainForm()); }
-
 void ChangeFForm::Drive_Change() {
   // A drive without its medium (or a volume gone since) keeps the list's folder.
   if (!Dir->setPath(Drive->drive())) Drive->refresh();
@@ -83,11 +79,5 @@ void ChangeFForm::OkCommand_Click() {
 }
 
 void ChangeFForm::HideCommand_Click() { hide(); }
-
-void ChangeFForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
-  if (UnloadMode != forms::vbFormControlMenu) return;
-  Cancel = 1;
-  HideCommand_Click();
-}
 
 }  // namespace setup

@@ -4,16 +4,14 @@
 // open one, from the menu bar or from the pop-up menu of the right mouse
 // button over the folder list. The close box hides it, as "ｷｬﾝｾﾙ" does.
 
-#include "setup/setup_program.h"
+#include "setup/setup_screen.h"
 #include "platform/forms/file_controls.h"
-#include "platform/forms/form.h"
 
 namespace setup {
 
-class ChangeFForm : public forms::Form {
+class ChangeFForm : public SetupScreen {
  public:
-  explicit ChangeFForm(SetupProgram& program)
-      : forms::Form(program.ws, QStringLiteral("ChangeFForm"), forms::FormKind::Dialog), p(program) {}
+  explicit ChangeFForm(SetupProgram& program) : SetupScreen(program, QStringLiteral("ChangeFForm")) {}
 
   forms::ControlRef<forms::Label> Label{this, QStringLiteral("Label")};
   forms::ControlRef<forms::DriveListBox> Drive{this, QStringLiteral("Drive")};
@@ -25,20 +23,16 @@ class ChangeFForm : public forms::Form {
   forms::ControlRef<forms::Menu> TopMenu{this, QStringLiteral("TopMenu")};
   forms::ControlRef<forms::Menu> MakeFoldaPop{this, QStringLiteral("MakeFoldaPop")};
 
-  void Form_Load() override;
   void Drive_Change();
   void Dir_MouseDown(int Button, int Shift, double X, double Y);
   void MakeFolda_Click();
   void MakeFoldaPop_Click();
   void OkCommand_Click();
   void HideCommand_Click();
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  protected:
   void design() override;
-
- private:
-  SetupProgram& p;
+  void cancel() override { HideCommand_Click(); }
 };
 
 }  // namespace setup

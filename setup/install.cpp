@@ -9,11 +9,9 @@
 #include "platform/desktop_file_type.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
-#include "platform/text_file.h"
 #include "setup/toolkit/setup_kit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -45,15 +43,9 @@ QString withoutSlash(QString folder) {
 // The program icon as the icon of the .pbd file type, in the user's icon
 // theme under the name the desktop derives from the type.
 void installFileTypeIcon() {
-  QFile icon(kProgramIcon);
-  if (!icon.open(QIODevice::ReadOnly)) return;
-  const QByteArray png = icon.readAll();
-  const std::uint32_t size = pngWidth(png.constData(), std::size_t(png.size()));
-  if (size == 0 || desktop::dataHome().isEmpty()) return;
-  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes").arg(desktop::dataHome()).arg(size);
   QString type = desktop::kPbdMimeType;
   type.replace(QLatin1Char('/'), QLatin1Char('-'));
-  if (QDir().mkpath(folder)) textfile::writeFileBytes(folder + QLatin1Char('/') + type + QStringLiteral(".png"), png);
+  desktop::installThemeIcon(kProgramIcon, QStringLiteral("mimetypes"), type);
 }
 
 bool sameFolder(const QString& a, const QString& b) {
@@ -99,12 +91,9 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
   // Installing from the program folder itself (a re-setup from the kept
   // distribution copies): there is nothing to keep and nothing to move.
   const bool inPlace = sameFolder(source, target);
+  // The last failure of a copy or delete below; number 0 while there is none.
   FileError last;
-  bool failed = false;
-  const auto remember = [&](const FileError& e) {
-    last = e;
-    failed = true;
-  };
+  const auto failed = [&] { return last.number != 0; };
   std::vector<Placed> placed;
   // The folder levels this run created, deepest last.
   QStringList createdFolders;
@@ -121,18 +110,15 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
   };
 
   // A target folder without files is created, with the levels above it that
-  // are missing (a fresh home has no "Program Files" yet).
+  // are missing (a fresh home has no "Program Files" yet). A level that cannot
+  // be made is told by the first copy into it.
   if (!FolderHasFiles(target)) {
     QStringList missing;
     for (QString f = QDir::cleanPath(QDir(target).absolutePath()); !QFileInfo(f).exists();
          f = QFileInfo(f).path())
       missing.prepend(f);
-    FileError e;
     for (const QString& f : missing) {
-      if (!MakeFolder(f, &e)) {
-        remember(e);
-        break;
-      }
+      if (!MakeFolder(f, nullptr)) break;
       createdFolders << f;
     }
   }
@@ -152,23 +138,24 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
   QDir().mkpath(windowsDir);
   if (!sameFolder(programPath, windowsDir + kInstallerFile))
     CopyFile(programPath, windowsDir + kInstallerFile, nullptr);
-  failed = false;
-  last = FileError();
 
+  // Copies from onto to; a file that was not there before is the run's to
+  // take back (see Placed for distFile).
+  const auto place = [&](const QString& from, const QString& to, const QString& distFile) {
+    const bool existed = QFileInfo::exists(to);
+    FileError e;
+    if (!CopyFile(from, to, &e))
+      last = e;
+    else if (!existed)
+      placed.push_back({to, distFile});
+  };
   const QString folder = paths::withSlash(target);
   for (int i = 0; i < FileCount; ++i) {
     CopiedFlag[i] = 0;
     if (!FileExists(paths::findNoCase(folder, SourceName[i])) || InstallName[i] != SourceName[i]) {
       const QString from = paths::findNoCase(source, SourceName[i]);
-      const QString to = paths::findNoCase(folder, InstallName[i]);
-      const bool existed = QFileInfo::exists(to);
-      FileError e;
-      if (CopyFile(from, to, &e)) {
-        // Under its distribution name the copy is also the keep copy.
-        if (!existed) placed.push_back({to, InstallName[i] == SourceName[i] ? from : QString()});
-      } else {
-        remember(e);
-      }
+      // Under its distribution name the copy is also the keep copy.
+      place(from, paths::findNoCase(folder, InstallName[i]), InstallName[i] == SourceName[i] ? from : QString());
       CopiedFlag[i] = 1;
     }
   }
@@ -177,25 +164,18 @@ void SetupProgram::installFiles(const QString& sourceFolder, const QString& targ
     for (int i = 0; i < FileCount; ++i) {
       if (!kept(i)) continue;
       const QString from = paths::findNoCase(source, SourceName[i]);
-      const QString to = paths::findNoCase(folder, SourceName[i]);
-      const bool existed = QFileInfo::exists(to);
-      FileError e;
-      if (CopyFile(from, to, &e)) {
-        if (!existed) placed.push_back({to, from});
-      } else {
-        remember(e);
-      }
+      place(from, paths::findNoCase(folder, SourceName[i]), from);
     }
     // The distribution files leave the installer's folder only once every
     // copy stands in the target folder.
-    if (!failed) {
+    if (!failed()) {
       for (int i = 0; i < FileCount; ++i) {
         FileError e;
-        if (kept(i) && !DeleteFile(paths::findNoCase(source, SourceName[i]), &e)) remember(e);
+        if (kept(i) && !DeleteFile(paths::findNoCase(source, SourceName[i]), &e)) last = e;
       }
     }
   }
-  if (failed) {
+  if (failed()) {
     msg(ws, last.description + QStringLiteral("\n上のｴﾗｰが発生したため終了します。") + QString::number(last.number));
     rollback();
     return;

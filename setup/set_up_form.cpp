@@ -1,7 +1,6 @@
 #include "setup/set_up_form.h"
 
 #include "setup/change_f_form.h"
-#include "setup/main_form.h"
 #include "setup/welcome_form.h"
 
 #include <QStringList>
@@ -26,12 +25,7 @@ void SetUpForm::design() {
   change.move(3000, 1200, 2295, 375);
   change.onClick = [this] { ChangeFCommand_Click(); };
 
-  auto& grey = add(Line, 0, nullptr);
-  grey.setBorderColor(forms::rgb(128, 128, 128));
-  grey.setPoints(120, 1920, 5415, 1920);
-  auto& white = add(Line, 1, nullptr);
-  white.setBorderColor(forms::colors::White);
-  white.setPoints(120, 1935, 5415, 1935);
+  addRule(Line, 5415, 1920);
 
   auto& back = add(ReturnCommand, nullptr);
   back.setCaption(QStringLiteral("戻る"));
@@ -46,8 +40,6 @@ void SetUpForm::design() {
   cancel.move(3960, 2040, 1215, 375);
   cancel.onClick = [this] { CanCommand_Click(); };
 }
-
-void SetUpForm::Form_Load() { centerOver(p.mainForm()); }
 
 void SetUpForm::SetUninstallMode() {
   InstallCommand->setCaption(kUninstallCaption);
@@ -89,11 +81,5 @@ void SetUpForm::ChangeFCommand_Click() {
 }
 
 void SetUpForm::CanCommand_Click() { QuitConfirm(p); }
-
-void SetUpForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
-  if (UnloadMode != forms::vbFormControlMenu) return;
-  Cancel = 1;
-  CanCommand_Click();
-}
 
 }  // namespace setup

@@ -4,15 +4,13 @@
 // mode the uninstall and the re-setup. The mode is the caption of
 // InstallCommand, which Main sets before the screen first shows.
 
-#include "setup/setup_program.h"
-#include "platform/forms/form.h"
+#include "setup/setup_screen.h"
 
 namespace setup {
 
-class SetUpForm : public forms::Form {
+class SetUpForm : public SetupScreen {
  public:
-  explicit SetUpForm(SetupProgram& program)
-      : forms::Form(program.ws, QStringLiteral("SetUpForm"), forms::FormKind::Dialog), p(program) {}
+  explicit SetUpForm(SetupProgram& program) : SetupScreen(program, QStringLiteral("SetUpForm")) {}
 
   forms::ControlRef<forms::Label> Label{this, QStringLiteral("Label")};
   forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
@@ -25,22 +23,18 @@ class SetUpForm : public forms::Form {
   // The separator above the buttons: 0 grey, 1 white below it.
   forms::ControlArray<forms::Line> Line{this, QStringLiteral("Line")};
 
-  void Form_Load() override;
   void InstallCommand_Click();
   void ReturnCommand_Click();
   void ChangeFCommand_Click();
+  // The close box asks the quit question too.
   void CanCommand_Click();
-  // The close box asks the quit question, as "ｷｬﾝｾﾙ" does.
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   // Turns the screen into the uninstall screen.
   void SetUninstallMode();
 
  protected:
   void design() override;
-
- private:
-  SetupProgram& p;
+  void cancel() override { CanCommand_Click(); }
 };
 
 }  // namespace setup

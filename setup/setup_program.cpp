@@ -19,22 +19,10 @@ SetupProgram::SetupProgram(forms::WindowSystem& ws, reg::RegistryStore& registry
 
 SetupProgram::~SetupProgram() = default;
 
-MainForm& SetupProgram::mainForm() {
-  if (!mainForm_) mainForm_ = std::make_unique<MainForm>(*this);
-  return *mainForm_;
-}
-WelcomeForm& SetupProgram::welcomeForm() {
-  if (!welcomeForm_) welcomeForm_ = std::make_unique<WelcomeForm>(*this);
-  return *welcomeForm_;
-}
-SetUpForm& SetupProgram::setUpForm() {
-  if (!setUpForm_) setUpForm_ = std::make_unique<SetUpForm>(*this);
-  return *setUpForm_;
-}
-ChangeFForm& SetupProgram::changeFForm() {
-  if (!changeFForm_) changeFForm_ = std::make_unique<ChangeFForm>(*this);
-  return *changeFForm_;
-}
+MainForm& SetupProgram::mainForm() { return forms::created(mainForm_, *this); }
+WelcomeForm& SetupProgram::welcomeForm() { return forms::created(welcomeForm_, *this); }
+SetUpForm& SetupProgram::setUpForm() { return forms::created(setUpForm_, *this); }
+ChangeFForm& SetupProgram::changeFForm() { return forms::created(changeFForm_, *this); }
 
 void QuitConfirm(SetupProgram& program) {
   const QString question =

@@ -70,10 +70,6 @@ class SetupProgram {
   WelcomeForm& welcomeForm();
   SetUpForm& setUpForm();
   ChangeFForm& changeFForm();
-  // True once the window has been created (whether loaded or not).
-  bool hasChangeFForm() const { return changeFForm_ != nullptr; }
-  bool hasSetUpForm() const { return setUpForm_ != nullptr; }
-  bool hasWelcomeForm() const { return welcomeForm_ != nullptr; }
 
   // --- The registry and folder procedures (install work's files) ---
   // The Windows folder, ending in "/".

@@ -25,7 +25,6 @@ class SetupToolkit {
 
  private:
   struct Exports;
-  const QString& folder_;
   std::unique_ptr<Exports> exports_;
 };
 

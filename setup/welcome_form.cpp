@@ -1,6 +1,5 @@
 #include "setup/welcome_form.h"
 
-#include "setup/main_form.h"
 #include "setup/set_up_form.h"
 
 #include <QStringList>
@@ -27,12 +26,7 @@ void WelcomeForm::design() {
   notice.setWordWrap(true);
   notice.move(2160, 1080, 5295, 2655);
 
-  auto& grey = add(Line, 0, nullptr);
-  grey.setBorderColor(forms::rgb(128, 128, 128));
-  grey.setPoints(120, 3960, 7440, 3960);
-  auto& white = add(Line, 1, nullptr);
-  white.setBorderColor(forms::colors::White);
-  white.setPoints(120, 3975, 7440, 3975);
+  addRule(Line, 7440, 3960);
 
   auto& next = add(NextCommand, nullptr);
   next.setCaption(QStringLiteral("次へ >"));
@@ -60,7 +54,7 @@ QString WelcomeForm::Notice() {
 }
 
 void WelcomeForm::Form_Load() {
-  centerOver(p.mainForm());
+  SetupScreen::Form_Load();
   MassegeLabel->setCaption(Notice());
 }
 
@@ -70,11 +64,5 @@ void WelcomeForm::NextCommand_Click() {
 }
 
 void WelcomeForm::CanCommand_Click() { QuitConfirm(p); }
-
-void WelcomeForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
-  if (UnloadMode != forms::vbFormControlMenu) return;
-  Cancel = 1;
-  CanCommand_Click();
-}
 
 }  // namespace setup

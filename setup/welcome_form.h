@@ -2,16 +2,14 @@
 // The welcome screen of an installation: the picture, the product name, the
 // notice and the buttons on to the set-up screen or out of the installer.
 
-#include "setup/setup_program.h"
+#include "setup/setup_screen.h"
 #include "platform/forms/file_controls.h"
-#include "platform/forms/form.h"
 
 namespace setup {
 
-class WelcomeForm : public forms::Form {
+class WelcomeForm : public SetupScreen {
  public:
-  explicit WelcomeForm(SetupProgram& program)
-      : forms::Form(program.ws, QStringLiteral("WelcomeForm"), forms::FormKind::Dialog), p(program) {}
+  explicit WelcomeForm(SetupProgram& program) : SetupScreen(program, QStringLiteral("WelcomeForm")) {}
 
   forms::ControlRef<forms::Image> Image1{this, QStringLiteral("Image1")};
   forms::ControlRef<forms::Label> Label1{this, QStringLiteral("Label1")};
@@ -24,18 +22,15 @@ class WelcomeForm : public forms::Form {
 
   void Form_Load() override;
   void NextCommand_Click();
+  // The close box asks the quit question too.
   void CanCommand_Click();
-  // The close box asks the quit question, as "ｷｬﾝｾﾙ" does.
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   // The notice of the welcome screen.
   static QString Notice();
 
  protected:
   void design() override;
-
- private:
-  SetupProgram& p;
+  void cancel() override { CanCommand_Click(); }
 };
 
 }  // namespace setup

@@ -220,4 +220,11 @@ T* ControlRef<T>::operator->() {
   return item_;
 }
 
+// A program's window, created at its first use with the program as its owner.
+template <class T, class Owner>
+T& created(std::unique_ptr<T>& slot, Owner& owner) {
+  if (!slot) slot = std::make_unique<T>(owner);
+  return *slot;
+}
+
 }  // namespace forms

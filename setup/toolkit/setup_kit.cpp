@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -69,22 +68,14 @@ QString execArgument(const QString& arg) {
 QString xmlText(const QString& text) { return text.toHtmlEscaped(); }
 
 bool writeFile(const QString& path, const QByteArray& content) {
-  if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return false;
-  return file.commit();
+  return QDir().mkpath(QFileInfo(path).path()) && textfile::writeFileBytes(path, content);
 }
 
 // The program icon, from the library's own resources, into the user's icon
 // theme folder; false when there is no icon or it could not be written.
 bool installIcon() {
-  QFile icon(QStringLiteral(":/pelbrook32/icon.png"));
-  if (!icon.open(QIODevice::ReadOnly)) return false;
-  const QByteArray png = icon.readAll();
-  const std::uint32_t size = pngWidth(png.constData(), std::size_t(png.size()));
-  if (size == 0) return false;
-  const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/apps/").arg(desktop::dataHome()).arg(size);
-  return writeFile(folder + QLatin1String(kSetupKitIconName) + QStringLiteral(".png"), png);
+  return desktop::installThemeIcon(QStringLiteral(":/pelbrook32/icon.png"), QStringLiteral("apps"),
+                                   QLatin1String(kSetupKitIconName));
 }
 
 QString decoded(const char* text) { return text ? textfile::decode(QByteArray(text)) : QString(); }

@@ -12,7 +12,6 @@
 // a program is started with its arguments from its own folder; any other
 // file is opened with the desktop's default viewer (xdg-open).
 
-#include <cstddef>
 #include <cstdint>
 
 extern "C" {
@@ -25,11 +24,3 @@ using CreateShellLinkFn = std::int32_t (*)(const char* folderName, const char* l
 inline constexpr char kSetupKitFile[] = "SetupKit.dll";
 // The program icon's name in the icon theme.
 inline constexpr char kSetupKitIconName[] = "pelbrook32";
-
-// The width of a PNG picture, from its header (0 when it is no PNG): the size
-// folder of the icon theme ("64x64") that the picture belongs in.
-inline std::uint32_t pngWidth(const char* bytes, std::size_t size) {
-  if (size < 24) return 0;
-  const auto b = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(bytes[i])); };
-  return b(16) << 24 | b(17) << 16 | b(18) << 8 | b(19);
-}

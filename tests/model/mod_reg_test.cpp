@@ -1,4 +1,5 @@
 #include "model/mod_reg.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ class SetRegStringTest : public ::testing::Test {
 
   // Type and bytes of a value as stored, or "<code>".
   QByteArray stored(HKEY root, const QByteArray& key, const QByteArray& name, std::uint32_t* type = nullptr) {
-    HKEY h = 0;
-    if (const long r = store.RegOpenKeyA(root, key, &h)) return "<" + QByteArray::number(qint64(r)) + ">";
-    QByteArray data;
-    const long r = store.RegQueryValueExA(h, name, type, &data);
-    store.RegCloseKey(h);
-    return r ? "<" + QByteArray::number(qint64(r)) + ">" : data;
+    return testing_support::storedValue(store, root, key, name, type);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "support/file_size_limit.h"
+#include "support/program_fixture.h"
 #include "support/store_lock.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,7 @@ class RegistryTest : public ::testing::Test {
   // The bytes of a value, or "<code>" when the query fails.
   QByteArray read(RegistryStore& s, HKEY root, const QByteArray& key, const QByteArray& name,
                   std::uint32_t* type = nullptr) {
-    HKEY h = 0;
-    if (const long r = s.RegOpenKeyA(root, key, &h)) return "<" + QByteArray::number(qint64(r)) + ">";
-    QByteArray data;
-    const long r = s.RegQueryValueExA(h, name, type, &data);
-    s.RegCloseKey(h);
-    return r ? "<" + QByteArray::number(qint64(r)) + ">" : data;
+    return testing_support::storedValue(s, root, key, name, type);
   }
   long write(RegistryStore& s, HKEY root, const QByteArray& key, const QByteArray& name, const QByteArray& data,
              std::uint32_t type = REG_SZ) {

@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,8 @@ class SettingsStoreTest : public ::testing::Test {
 
   // The raw value under the registry key that holds a section.
   QByteArray raw(const QString& section, const QByteArray& name, std::uint32_t* type = nullptr) {
-    HKEY h = 0;
     const QByteArray path = (SettingsStore::kRoot + u'\\' + kApp + u'\\' + section).toLatin1();
-    if (registry.RegOpenKeyA(HKEY_CURRENT_USER, path, &h)) return "<no key>";
-    QByteArray data;
-    const long r = registry.RegQueryValueExA(h, name, type, &data);
-    registry.RegCloseKey(h);
-    return r ? QByteArray("<no value>") : data;
+    return testing_support::storedValue(registry, HKEY_CURRENT_USER, path, name, type);
   }
 };
 

@@ -45,19 +45,6 @@ class CommonDialogsTest : public ::testing::Test {
   }
   void TearDown() override { form.unload(); }
 
-  // Runs `player` on the modal dialog once it is up, as the player would.
-  template <class Dialog>
-  void whenShown(std::function<void(Dialog&)> player) {
-    QTimer::singleShot(0, [player] {
-      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (!d) {
-        ADD_FAILURE() << "no dialog up";
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        return;
-      }
-      player(*d);
-    });
-  }
   // Answers the next message box over a dialog with OK and keeps its text.
   static void answerNextBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
     QTimer::singleShot(0, [text, button] {

@@ -46,18 +46,6 @@ TEST(MsgBoxLook, StyleNumbersGiveTheirIconAndButtons) {
 class MessageBoxTest : public ::testing::Test {
  protected:
   qtface::QtWindowSystem ws;
-  // Runs `player` on the box once it is up, as the player would.
-  template <class Dialog>
-  void whenShown(std::function<void(Dialog&)> player) {
-    QTimer::singleShot(0, [player] {
-      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (!d) {
-        ADD_FAILURE() << "no dialog up";
-        return;
-      }
-      player(*d);
-    });
-  }
   static void press(QWidget& w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);

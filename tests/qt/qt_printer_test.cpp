@@ -1,78 +1,26 @@
 #include "platform/qt/qt_printer.h"
 
 #include "windows/option_form.h"
+#include "qt/qt_test_app.h"
+#include "support/pdf_printer_fixture.h"
 #include "support/program_fixture.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
-// No CUPS server is reachable from the tests, so "no default printer" is the
-// same on every machine; the PDF target is what the tests print on.
-const bool kNoCups = [] {
-  qputenv("CUPS_SERVER", "/nonexistent/pb32-test-cups.sock");
-  qunsetenv("PB32_PRINT_PDF");
-  return true;
-}();
+using testing_support::PrintingWindowSystem;
+using testing_support::runTool;
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_qt_qt_printer_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// The test window system with the real printer device in place of the recording one.
-class PrintingWindowSystem : public forms::TestWindowSystem {
- public:
-  forms::Printer& printer() override { return device; }
-  qtface::QtPrinter device;
-};
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class QtPrinterTest : public ::testing::Test {
+class QtPrinterTest : public testing_support::PdfPrinterTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(kNoCups);
-    pdf = dir.path() + QStringLiteral("/out.pdf");
-    qputenv("PB32_PRINT_PDF", pdf.toLocal8Bit());
-  }
-  void TearDown() override { qunsetenv("PB32_PRINT_PDF"); }
-
-  QString text(int page = 0) {
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-  }
-  int pages() {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-  }
   // Top-left corners (points) of the words in the PDF, by word.
   std::map<QString, QPointF> wordCorners() {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::map<QString, QPointF> out;
     const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -81,16 +29,6 @@ class QtPrinterTest : public ::testing::Test {
     }
     return out;
   }
-  // The first page as a picture at 72 dpi: one pixel per point, 20 twips.
-  QImage raster() {
-    const QString base = dir.path() + QStringLiteral("/page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
-    return QImage(base + QStringLiteral(".png"));
-  }
-
-  QTemporaryDir dir;
-  QString pdf;
 };
 
 TEST_F(QtPrinterTest, MemoPrintedToPdfReadsBack) {
@@ -110,7 +48,7 @@ TEST_F(QtPrinterTest, MemoPrintedToPdfReadsBack) {
   EXPECT_EQ(lines[2].trimmed(), QStringLiteral("３行目は全角"));
   EXPECT_EQ(pages(), 1);
   // "ＭＳ ゴシック" is printed in the IPA font of the same widths.
-  EXPECT_TRUE(run(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("IPAGothic")));
+  EXPECT_TRUE(runTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("IPAGothic")));
 }
 
 TEST_F(QtPrinterTest, PositionsAreTwipsFromTheTopLeftOfThePrintableArea) {
@@ -203,10 +141,7 @@ TEST_F(QtPrinterTest, BoxesOutlinedAndFilled) {
   ASSERT_FALSE(page.isNull());
 
   // The filled box: 72 x 36 points of red.
-  QRect red;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (QColor(page.pixel(x, y)) == QColor(Qt::red)) red |= QRect(x, y, 1, 1);
+  const QRect red = testing_support::boundsOf(page, QColor(Qt::red));
   ASSERT_FALSE(red.isNull());
   EXPECT_NEAR(red.width(), 72, 1);
   EXPECT_NEAR(red.height(), 36, 1);

@@ -1,9 +1,13 @@
 #pragma once
 // One QApplication for a test program, on the platform the tests name
-// (offscreen under CTest), made before the first test and gone after the last.
+// (offscreen under CTest), made before the first test and gone after the last;
+// and the player's hand on a modal dialog.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,3 +25,19 @@ class QtApplicationEnvironment : public ::testing::Environment {
 
 inline ::testing::Environment* const kQtApplicationEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+// Runs `player` on the modal dialog once it is up, as the player would. With
+// no such dialog up the test fails and whatever is modal is closed, so that
+// the call that opened it returns.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> player) {
+  QTimer::singleShot(0, [player] {
+    auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      ADD_FAILURE() << "no dialog up";
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      return;
+    }
+    player(*d);
+  });
+}

@@ -2,48 +2,27 @@
 // is read back with poppler's tools.
 #include "reports/printed_reports.h"
 
-#include "platform/qt/qt_printer.h"
 #include "windows/appearance_form.h"
 #include "windows/report_menus.h"
 #include "windows/use_data_form.h"
 #include "qt/qt_test_app.h"
+#include "support/pdf_printer_fixture.h"
 #include "support/program_fixture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
-// No CUPS server is reachable from the tests; the PDF target is what they print on.
-const bool kNoCups = [] {
-  qputenv("CUPS_SERVER", "/nonexistent/pb32-test-cups.sock");
-  return true;
-}();
+using testing_support::PrintingWindowSystem;
 
-class PrintingWindowSystem : public forms::TestWindowSystem {
- public:
-  forms::Printer& printer() override { return device; }
-  qtface::QtPrinter device;
-};
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class PdfReportsTest : public ::testing::Test {
+class PdfReportsTest : public testing_support::PdfPrinterTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(kNoCups);
-    pdf = dir.path() + QStringLiteral("/out.pdf");
-    qputenv("PB32_PRINT_PDF", pdf.toLocal8Bit());
+    PdfPrinterTest::SetUp();
     const QString appDir = dir.path() + QStringLiteral("/pb/");
     QDir().mkpath(appDir);
     QFile::copy(testing_support::shippedDataFile(), appDir + QStringLiteral("pb32.pbd"));
@@ -55,27 +34,14 @@ class PdfReportsTest : public ::testing::Test {
     ASSERT_EQ(program->history.DrawCount(), 7054);
   }
   void TearDown() override {
-    qunsetenv("PB32_PRINT_PDF");
+    PdfPrinterTest::TearDown();
     EXPECT_TRUE(ws.unexpected.isEmpty()) << ws.unexpected.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(ws.messages.empty()) << ws.prompts().join(QStringLiteral("\n")).toStdString();
   }
   void chooseRange(bool numbers3, int first, int last) {
-    auto& u = program->useDataForm();
-    u.Option(numbers3 ? 0 : 1).setValue(true);
-    u.Text(0).setText(QString::number(first));
-    u.Text(1).setText(QString::number(last));
-  }
-  QString text(int page) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-  }
-  int pages() {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    testing_support::chooseRange(*program, numbers3, QString::number(first), QString::number(last));
   }
 
-  QTemporaryDir dir;
-  QString pdf;
   PrintingWindowSystem ws;
   std::unique_ptr<reg::RegistryStore> registry;
   std::unique_ptr<Pb32Program> program;
@@ -123,16 +89,10 @@ TEST_F(PdfReportsTest, ChartBarsInTheirColoursAtTheirTwips) {
   ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
   EXPECT_EQ(pages(), 1);
 
-  const QString base = dir.path() + QStringLiteral("/page");
-  run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
-                                   QStringLiteral("-png"), pdf, base});
-  const QImage page(base + QStringLiteral(".png"));
+  const QImage page = raster();
   ASSERT_FALSE(page.isNull());
   // At 72 dpi a pixel is a point, 20 twips. The red bar (digit 3): 300 x 3000 twips.
-  QRect red;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (QColor(page.pixel(x, y)) == QColor(255, 0, 0)) red |= QRect(x, y, 1, 1);
+  const QRect red = testing_support::boundsOf(page, QColor(255, 0, 0));
   ASSERT_FALSE(red.isNull());
   EXPECT_NEAR(red.width(), 15, 1);
   EXPECT_NEAR(red.height(), 150, 1);

@@ -49,10 +49,7 @@ class ReportMenusTest : public PredictionTest {
   MainForm& main() { return p().mainForm(); }
   forms::RecordingPrinter& printer() { return ws().recordingPrinter; }
   void chooseRange(bool numbers3, const QString& first, const QString& last) {
-    auto& u = p().useDataForm();
-    u.Option(numbers3 ? 0 : 1).setValue(true);
-    u.Text(0).setText(first);
-    u.Text(1).setText(last);
+    testing_support::chooseRange(p(), numbers3, first, last);
   }
   QString path(const QString& name) { return h.dir() + name; }
   QStringList ops() {

@@ -55,10 +55,7 @@ class TextReportsTest : public PredictionTest {
     h.loadHistory();
   }
   void chooseRange(bool numbers3, const QString& first, const QString& last) {
-    auto& u = p().useDataForm();
-    u.Option(numbers3 ? 0 : 1).setValue(true);
-    u.Text(0).setText(first);
-    u.Text(1).setText(last);
+    testing_support::chooseRange(p(), numbers3, first, last);
   }
   QString path(const QString& name) { return h.dir() + name; }
 };

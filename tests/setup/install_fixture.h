@@ -135,13 +135,9 @@ class InstallTest : public ::testing::Test {
 
   // The registry's text value, as stored: the Shift-JIS bytes and one zero.
   QString value(reg::HKEY root, const QString& key, const QString& name) {
-    reg::HKEY k = 0;
-    if (registry->RegOpenKeyA(root, textfile::encode(key), &k) != reg::ERROR_SUCCESS) return QStringLiteral("<no key>");
     std::uint32_t type = 0;
-    QByteArray data;
-    const long rc = registry->RegQueryValueExA(k, textfile::encode(name), &type, &data);
-    registry->RegCloseKey(k);
-    if (rc != reg::ERROR_SUCCESS) return QStringLiteral("<no value>");
+    QByteArray data = testing_support::storedValue(*registry, root, textfile::encode(key), textfile::encode(name), &type);
+    if (data.startsWith('<')) return QString::fromLatin1(data);
     if (type != reg::REG_SZ || !data.endsWith('\0')) return QStringLiteral("<not a text>");
     data.chop(1);
     return textfile::decode(data);

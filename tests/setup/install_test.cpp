@@ -251,6 +251,21 @@ TEST_F(InstallTest, CopyFailingHalfWayRollsBackAndKeepsEveryDistributionFile) {
   }
 }
 
+// A target folder that cannot be made (a file stands where a folder on the
+// way should be): the first copy into it names the missing path and every
+// distribution file stays.
+TEST_F(InstallTest, TargetFolderThatCannotBeMadeIsToldByTheFirstCopy) {
+  writeDistribution();
+  writeFile(home() + "/Blocked", "a file, not a folder");
+  ws.answerMsgBox(forms::vbOK);
+  start(home() + "/Blocked/PB").Install();
+  EXPECT_EQ(prompts(), QStringList{"ﾊﾟｽが見つかりません。\n上のｴﾗｰが発生したため終了します。2"});
+  for (const QString& name : kDistNames) EXPECT_TRUE(QFileInfo::exists(installerDir() + name)) << name.toStdString();
+  EXPECT_EQ(bytes(home() + "/Blocked"), QByteArray("a file, not a folder"));
+  EXPECT_FALSE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
+  EXPECT_FALSE(program->mainForm().isLoaded());
+}
+
 TEST_F(InstallTest, ReSetupRestoresTheProgramFolderFromItsKeptCopies) {
   writeDistribution();
   install(forms::vbCancel);

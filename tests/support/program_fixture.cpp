@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "windows/use_data_form.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,5 +79,12 @@ void ProgramHarness::copyNumberLibrary() {
 }
 
 void ProgramHarness::loadHistory() { program->history.LoadDrawData(dir()); }
+
+void chooseRange(Program& p, bool numbers3, const QString& first, const QString& last) {
+  UseDataForm& u = p.useDataForm();
+  u.GameOption(numbers3).setValue(true);
+  u.Text(0).setText(first);
+  u.Text(1).setText(last);
+}
 
 }  // namespace testing_support

@@ -28,6 +28,8 @@ QString binaryDir();
 // one row of cells per draw, draw 1 first, the heading dropped (draw_no,
 // draw_date, winning_number, the digits, the prizes). Empty when absent.
 std::vector<QStringList> resultsTable(bool numbers3);
+// Picks the game on UseDataForm as the player would and types the range boxes.
+void chooseRange(Program& p, bool numbers3, const QString& first, const QString& last);
 
 class ProgramHarness {
  public:
@@ -71,6 +73,18 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The bytes of a registry value as stored (its type through type), or
+// "<code>" with the result code when the key or the value cannot be read.
+inline QByteArray storedValue(reg::RegistryStore& store, reg::HKEY root, const QByteArray& key, const QByteArray& name,
+                              std::uint32_t* type = nullptr) {
+  reg::HKEY h = 0;
+  if (const long r = store.RegOpenKeyA(root, key, &h)) return "<" + QByteArray::number(qint64(r)) + ">";
+  QByteArray data;
+  const long r = store.RegQueryValueExA(h, name, type, &data);
+  store.RegCloseKey(h);
+  return r ? "<" + QByteArray::number(qint64(r)) + ">" : data;
 }
 
 }  // namespace testing_support

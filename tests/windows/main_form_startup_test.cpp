@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 using testing_support::drawLine;
+using testing_support::readBytes;
 
 namespace {
 
@@ -39,11 +40,6 @@ QStringList draws(int count) {
   return lines;
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A data file of the given draws written at path (header lines included).
 void writeDataFileAt(const QString& path, int count) {
   QStringList lines{kDataFileHeader1, kDataFileHeader2};
@@ -52,13 +48,9 @@ void writeDataFileAt(const QString& path, int count) {
 }
 
 QString regDefault(reg::RegistryStore& r, const QString& subKey) {
-  reg::HKEY key = 0;
-  if (r.RegOpenKeyA(reg::HKEY_CLASSES_ROOT, textfile::encode(subKey), &key) != reg::ERROR_SUCCESS) return QStringLiteral("<none>");
   std::uint32_t type = 0;
-  QByteArray data;
-  const long rc = r.RegQueryValueExA(key, QByteArray(), &type, &data);
-  r.RegCloseKey(key);
-  if (rc != reg::ERROR_SUCCESS || type != reg::REG_SZ) return QStringLiteral("<none>");
+  QByteArray data = testing_support::storedValue(r, reg::HKEY_CLASSES_ROOT, textfile::encode(subKey), QByteArray(), &type);
+  if (data.startsWith('<') || type != reg::REG_SZ) return QStringLiteral("<none>");
   if (data.endsWith('\0')) data.chop(1);
   return textfile::decode(data);
 }
@@ -230,7 +222,7 @@ TEST_F(StartupTest, DataFileNamedInAnotherCaseIsFound) {
 TEST_F(StartupTest, UnreadableDataFileIsReportedAndLeftAlone) {
   if (runningAsRoot()) GTEST_SKIP() << "root reads every file";
   const QString path = h.dir() + kDataFileName;
-  const QByteArray before = fileBytes(path);
+  const QByteArray before = readBytes(path);
   QFile::setPermissions(path, QFileDevice::Permissions());
   ws().answerMsgBox(forms::vbOK);
   start();
@@ -239,7 +231,7 @@ TEST_F(StartupTest, UnreadableDataFileIsReportedAndLeftAlone) {
   ASSERT_EQ(ws().messages.size(), 1u);
   EXPECT_TRUE(ws().messages[0].prompt.startsWith(
       QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (PB32.pbd) を読み込めないため､実行できません。終了します。")));
-  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(readBytes(path), before);
 }
 
 TEST_F(StartupTest, LinesLeftOutAreToldOnceWithTheirNumbers) {
@@ -401,7 +393,7 @@ TEST_F(CommandLineTest, NamedDataFileReplacesTheOwnOnlyWhenLarger) {
     testing_support::ProgramHarness run(arg);
     if (c.ownDraws >= 0) run.writeDataFile(draws(c.ownDraws));
     const QString own = run.dir() + kDataFileName;
-    const QByteArray ownBefore = fileBytes(own);
+    const QByteArray ownBefore = readBytes(own);
     run.ws.answerMsgBox(forms::vbOK);
     run.program->mainForm().load();
 
@@ -409,7 +401,7 @@ TEST_F(CommandLineTest, NamedDataFileReplacesTheOwnOnlyWhenLarger) {
     ASSERT_EQ(run.ws.messages.size(), 1u) << c.what;
     EXPECT_EQ(run.ws.messages[0].prompt, c.message) << c.what;
     EXPECT_EQ(run.ws.messages[0].style, 0) << c.what;
-    EXPECT_EQ(fileBytes(own), c.replaced ? fileBytes(named) : ownBefore) << c.what;
+    EXPECT_EQ(readBytes(own), c.replaced ? readBytes(named) : ownBefore) << c.what;
     EXPECT_EQ(regDefault(*run.registry, QStringLiteral(".pbd")), QStringLiteral("Pelbrook")) << c.what;
 
     if (c.replaced) {
@@ -458,12 +450,12 @@ TEST_F(CommandLineTest, UnusableNamedFilesCountAsEmpty) {
     if (c.folder) QDir().mkpath(named);
     testing_support::ProgramHarness run(named);
     run.writeDataFile(draws(10));
-    const QByteArray before = fileBytes(run.dir() + kDataFileName);
+    const QByteArray before = readBytes(run.dir() + kDataFileName);
     run.ws.answerMsgBox(forms::vbOK);
     run.program->mainForm().load();
     EXPECT_FALSE(run.program->mainForm().isLoaded()) << c.what;
     EXPECT_EQ(run.ws.prompts(), QStringList{kOlder}) << c.what;
-    EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before) << c.what;
+    EXPECT_EQ(readBytes(run.dir() + kDataFileName), before) << c.what;
   }
 }
 
@@ -474,7 +466,7 @@ TEST_F(CommandLineTest, FailedCopyIsReportedAndKeepsTheOwnFile) {
   QFile::setPermissions(named, QFileDevice::Permissions());
   testing_support::ProgramHarness run(named);
   run.writeDataFile(draws(10));
-  const QByteArray before = fileBytes(run.dir() + kDataFileName);
+  const QByteArray before = readBytes(run.dir() + kDataFileName);
   run.ws.answerMsgBox(forms::vbOK);
   run.ws.answerMsgBox(forms::vbOK);
   run.program->mainForm().load();
@@ -485,7 +477,7 @@ TEST_F(CommandLineTest, FailedCopyIsReportedAndKeepsTheOwnFile) {
   EXPECT_EQ(run.ws.messages[1].prompt,
             QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"));
   EXPECT_EQ(run.ws.messages[1].style, 48);
-  EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before);
+  EXPECT_EQ(readBytes(run.dir() + kDataFileName), before);
 }
 
 TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
@@ -500,7 +492,7 @@ TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
     writeDataFileAt(named, c.newDraws);
     testing_support::ProgramHarness run(named);
     run.writeDataFile(draws(10));
-    const QByteArray before = fileBytes(run.dir() + kDataFileName);
+    const QByteArray before = readBytes(run.dir() + kDataFileName);
     for (int i = 0; i < 3; ++i) run.ws.answerMsgBox(forms::vbOK);
     {
       testing_support::FileSizeLimit full(rlim_t(before.size() / 2));
@@ -516,7 +508,7 @@ TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
               QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"))
         << c.what;
     EXPECT_EQ(run.ws.messages[2].style, 48) << c.what;
-    EXPECT_EQ(fileBytes(run.dir() + kDataFileName), before) << c.what;
+    EXPECT_EQ(readBytes(run.dir() + kDataFileName), before) << c.what;
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(run.dir()).entryList({QStringLiteral("pb32.pbd*")}, QDir::Files),
               QStringList{kDataFileName})
@@ -539,11 +531,11 @@ class DesktopRegistrationTest : public StartupTest {
 TEST_F(DesktopRegistrationTest, StartWritesMimeTypeAndDesktopEntry) {
   returningPlayer();
   start();
-  const QString entry = QString::fromUtf8(fileBytes(entryPath()));
+  const QString entry = QString::fromUtf8(readBytes(entryPath()));
   EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
   EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"%1pb32.exe\" %f\n").arg(h.dir()))) << entry.toStdString();
   EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-pelbrook-pbd;\n")));
-  const QString mime = QString::fromUtf8(fileBytes(mimePath()));
+  const QString mime = QString::fromUtf8(readBytes(mimePath()));
   EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"application/x-pelbrook-pbd\">")));
   EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.pbd\"/>")));
   // The desktop reads the type from the cache that the database tool builds.

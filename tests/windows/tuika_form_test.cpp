@@ -49,10 +49,7 @@ class TuikaFormTest : public ProgramTest {
     use.Option(0).setValue(true);
     return use;
   }
-  QByteArray fileBytes() {
-    QFile f(h.dir() + kDataFileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray fileBytes() { return testing_support::readBytes(h.dir() + kDataFileName); }
   QStringList fileLines() {
     QStringList lines;
     textfile::readLines(h.dir() + kDataFileName, &lines);

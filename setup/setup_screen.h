@@ -1,0 +1,29 @@
+#pragma once
+// What the installer's screens share: each is a fixed-size dialog centred
+// over the backdrop when it loads, and its close box does what its cancel
+// button does instead of closing it.
+
+#include "setup/setup_program.h"
+#include "platform/forms/form.h"
+
+namespace setup {
+
+class SetupScreen : public forms::Form {
+ public:
+  void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+ protected:
+  SetupScreen(SetupProgram& program, const QString& name)
+      : forms::Form(program.ws, name, forms::FormKind::Dialog), p(program) {}
+
+  // The cancel button's handler, which the close box runs.
+  virtual void cancel() = 0;
+  // The etched rule above the buttons from the left margin to right, at y:
+  // line 0 grey, line 1 white just below it.
+  void addRule(forms::ControlArray<forms::Line>& line, double right, double y);
+
+  SetupProgram& p;
+};
+
+}  // namespace setup
