@@ -60,7 +60,9 @@ void ChangeFForm::MakeFolda_Click() {
   const QString name = p.ws.inputBox(QStringLiteral("作成したいﾌｫﾙﾀﾞ名を入力してください。"), kAppName,
                                      QStringLiteral("Pb"));
   if (!name.isEmpty()) {
-    const QString folder = name.startsWith(QLatin1Char('/')) ? base + name : base + QLatin1Char('/') + name;
+    // A leading separator, ours or the one the Windows habit types, names the same folder as none.
+    const bool leadingSeparator = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'));
+    const QString folder = base + QLatin1Char('/') + (leadingSeparator ? name.mid(1) : name);
     // One level only: a missing folder on the way is a failure, not made.
     FileError error;
     if (!MakeFolder(folder, &error))

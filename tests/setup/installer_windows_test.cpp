@@ -400,6 +400,8 @@ TEST_F(InstallerWindowsTest, FolderCreationMakesOneFolderInTheOpenOne) {
   } cases[] = {
       {"Pb", "Pb", ""},
       {"/Pb2", "Pb2", ""},
+      {"\\Pb3", "Pb3", ""},                     // the backslash a Windows player types
+      {"\\Pb3", "", "同じ名前のﾌｧｲﾙまたはﾌｫﾙﾀﾞが既にあります。"},  // the same folder again
       {"", "", ""},                               // Cancel, or an empty answer
       {"Pb", "", "同じ名前のﾌｧｲﾙまたはﾌｫﾙﾀﾞが既にあります。"},  // made by the first case
       {"Games/PB", "", "ﾊﾟｽが見つかりません。"},              // two levels
