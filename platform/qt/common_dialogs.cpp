@@ -9,6 +9,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -75,10 +77,31 @@ class JapaneseHeads : public QIdentityProxyModel {
   }
 };
 
+// Types and icons by file name only. The default provider reads a file's
+// first bytes to tell its type, and a read of a device such as /proc/kmsg
+// never returns: the dialog would hang as soon as its list showed one.
+class NameOnlyFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir() || info.isRoot()) return QFileIconProvider::type(info);
+    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir() || info.isRoot()) return QFileIconProvider::icon(info);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    return QIcon::fromTheme(type.iconName(), QFileIconProvider::icon(QFileIconProvider::File));
+  }
+  using QFileIconProvider::icon;
+};
+
 class FileDialog : public QFileDialog {
  public:
   FileDialog(const FileDialogRecord& r, QWidget* parent) : QFileDialog(parent), r_(r) {
     setOption(DontUseNativeDialog);
+    // Shared by every dialog and never deleted: the list's file-info thread
+    // may still ask it while a dialog is being taken down.
+    static NameOnlyFileTypes fileTypes;
+    setIconProvider(&fileTypes);
     setProxyModel(new JapaneseHeads(this));
     // Wide enough that the size, type and date columns are not cut.
     resize(sizeHint().expandedTo(QSize(760, 440)));

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontDialog>
+#include <QMimeDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -125,6 +127,29 @@ TEST_F(CommonDialogsTest, TheSaveDialogShowsItsRecordOverItsOwner) {
   EXPECT_EQ(parent, ws.renderer().windowOf(form));
   EXPECT_EQ(r.fileName, inTemp(QStringLiteral("予想.txt")));
   EXPECT_EQ(r.fileTitle, QStringLiteral("予想.txt"));
+}
+
+// The list's type column goes by the name: reading a file to tell its type
+// would hang the dialog on a device such as /proc/kmsg.
+TEST_F(CommonDialogsTest, TheFileListTellsTypesByNameWithoutReadingTheFiles) {
+  const QString png = inTemp(QStringLiteral("picture"));
+  QFile f(png);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(QByteArray("\x89PNG\r\n\x1a\n", 8)), 8);
+  f.close();
+  QString byName, byContent, textType;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    ASSERT_NE(d.iconProvider(), nullptr);
+    byName = d.iconProvider()->type(QFileInfo(png));
+    textType = d.iconProvider()->type(QFileInfo(inTemp(QStringLiteral("report.txt"))));
+    d.reject();
+  });
+  forms::FileDialogRecord r = reportSave();
+  EXPECT_EQ(ws.fileDialog(r), 0);
+  byContent = QMimeDatabase().mimeTypeForFile(png).comment();
+  EXPECT_EQ(byContent, QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment());
+  EXPECT_EQ(byName, QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment());
+  EXPECT_EQ(textType, QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment());
 }
 
 TEST_F(CommonDialogsTest, FlagsFilterIndexAndDefaultExtensionShapeTheDialog) {
