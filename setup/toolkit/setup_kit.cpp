@@ -95,8 +95,6 @@ extern "C" __attribute__((visibility("default"))) std::int32_t fCreateShellFolde
                                 "Icon=%2\n")
                                 .arg(entryValue(name), QLatin1String(kSetupKitIconName));
   const QString menu = QStringLiteral(
-                           "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                           " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
                            "<Menu>\n"
                            "  <Name>Applications</Name>\n"
                            "  <Menu>\n"

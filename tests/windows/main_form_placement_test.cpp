@@ -35,6 +35,16 @@ void writeDraws(testing_support::ProgramHarness& h) {
   h.writeDataFile(lines);
 }
 
+// A first start of a program of its own on a screen of that size: disclaimer
+// accepted, tips window closed.
+void startFirstRun(testing_support::ProgramHarness& run, QSize screen) {
+  writeDraws(run);
+  run.ws.setScreenSize(screen);
+  run.ws.answerMsgBox(forms::vbOK);
+  run.ws.onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
+  run.program->mainForm().load();
+}
+
 }  // namespace
 
 class PlacementTest : public ProgramTest {
@@ -109,11 +119,7 @@ TEST_F(PlacementTest, ScreenSizeChoosesTheArrangement) {
                                          {{1280, 800}, 8},  {{1024, 600}, 8}, {{1920, 1080}, 8}, {{480, 640}, 8}};
   for (auto [screen, column] : cases) {
     testing_support::ProgramHarness run;
-    writeDraws(run);
-    run.ws.setScreenSize(screen);
-    run.ws.answerMsgBox(forms::vbOK);
-    run.ws.onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
-    run.program->mainForm().load();
+    startFirstRun(run, screen);
     auto windows = run.program->residentWindows();
     const std::string what = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
     for (int i = 0; i < 9; ++i) {
@@ -139,11 +145,7 @@ TEST_F(PlacementTest, AFirstStartKeepsEveryWindowsDesignedSize) {
   EXPECT_EQ(designed[8], std::make_pair(3660.0, 4260.0));
   for (QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
     testing_support::ProgramHarness run;
-    writeDraws(run);
-    run.ws.setScreenSize(screen);
-    run.ws.answerMsgBox(forms::vbOK);
-    run.ws.onModal(QStringLiteral("DoYouForm"), [](forms::Form&) {});
-    run.program->mainForm().load();
+    startFirstRun(run, screen);
     auto windows = run.program->residentWindows();
     for (int i = 0; i < 9; ++i) {
       SCOPED_TRACE(std::to_string(screen.width()) + " " + kResident[i].toStdString());
