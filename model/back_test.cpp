@@ -18,7 +18,7 @@ QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, 
          candidate + kCrLf;
 }
 
-void PassScore::straight(std::int32_t record, const QString& drawn, const Candidates10& candidates) {
+void PassScore::straight(std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
   const int cells = numbers3_ ? 10 : 5;
   for (int i = 0; i < cells; ++i) {
     if (candidates[i] != drawn) continue;
@@ -27,14 +27,14 @@ void PassScore::straight(std::int32_t record, const QString& drawn, const Candid
   }
 }
 
-void PassScore::box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const Candidates10& candidates) {
+void PassScore::box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
   const std::int16_t r = numbers3_ ? lib.OkYosouBox3(drawn, candidates) : lib.OkYosouBox4(drawn, candidates);
   if (r < 1 || r > 10) return;
   lines_ += hitLine(record, kBox, drawn, candidates[r - 1]);
   ++BoxHits;
 }
 
-void PassScore::mini(std::int32_t record, const QString& drawn, const Candidates10& candidates) {
+void PassScore::mini(std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
   const QStringView lastTwo = QStringView(drawn).mid(1, 2);
   for (int i = 0; i < 10; ++i) {
     if (QStringView(candidates[i]).mid(1, 2) != lastTwo) continue;

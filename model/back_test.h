@@ -22,11 +22,11 @@ class PassScore {
   explicit PassScore(bool numbers3) : numbers3_(numbers3) {}
 
   // One line per equal candidate; Numbers 4 bets the first five cells only.
-  void straight(std::int32_t record, const QString& drawn, const Candidates10& candidates);
+  void straight(std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
   // One line, naming the cell the library's box check answers (1 to 10).
-  void box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const Candidates10& candidates);
+  void box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
   // One line per candidate whose characters 2 and 3 are the drawn number's last two.
-  void mini(std::int32_t record, const QString& drawn, const Candidates10& candidates);
+  void mini(std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
 
   bool hasLines() const { return !lines_.isEmpty(); }
   // The hit lines found since the last call; they are then gone from here.

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 namespace {
 
@@ -15,63 +16,54 @@ using I16 = std::int16_t;
 
 }  // namespace
 
-// The texts as the library reads them: Shift-JIS copies, NUL-terminated. A
-// back-test asks about the same texts again and again (a repair changes one
-// cell), so each is encoded again only when it changed; the short ASCII texts
-// of the predictions are copied into fixed buffers, without an allocation.
-class EncodedText {
- public:
-  EncodedText() = default;
-  EncodedText(const EncodedText&) = delete;
-  EncodedText& operator=(const EncodedText&) = delete;
+CandidateTexts::CandidateTexts(const Candidates10& texts) {
+  for (int i = 0; i < 10; ++i) set(i, texts[i]);
+}
 
-  const char* get(const QString& text) {
-    if (small_ == ptr_ && sameAscii(text)) return ptr_;
-    if (text.size() < qsizetype(sizeof(small_))) {
-      qsizetype i = 0;
-      while (i < text.size() && text[i].unicode() < 0x80) {
-        small_[i] = char(text[i].unicode());
-        ++i;
-      }
-      if (i == text.size()) {
-        small_[i] = '\0';
-        return ptr_ = small_;
-      }
-    }
-    bytes_ = textfile::encode(text);
-    return ptr_ = bytes_.constData();
+bool CandidateTexts::set(int i, QStringView text) {
+  Cell& c = cells_[i];
+  if (c.text == text) return false;
+  // Written over the old characters: a cell's text keeps its buffer.
+  c.text.resize(text.size());
+  std::copy(text.begin(), text.end(), c.text.data());
+  c.isSmall = text.size() < qsizetype(c.small.size()) &&
+              std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+  if (c.isSmall) {
+    qsizetype k = 0;
+    for (QChar ch : text) c.small[k++] = char(ch.unicode());
+    c.small[k] = '\0';
+  } else {
+    c.encoded = textfile::encode(c.text);
   }
+  return true;
+}
+
+namespace {
+
+// A drawn number as the library reads it: its digits are ASCII.
+class DrawnBytes {
+ public:
+  explicit DrawnBytes(QStringView drawn) {
+    if (drawn.size() < qsizetype(sizeof(small_)) &&
+        std::all_of(drawn.begin(), drawn.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+      qsizetype k = 0;
+      for (QChar ch : drawn) small_[k++] = char(ch.unicode());
+      small_[k] = '\0';
+      ptr_ = small_;
+    } else {
+      encoded_ = textfile::encode(drawn.toString());
+      ptr_ = encoded_.constData();
+    }
+  }
+  const char* get() const { return ptr_; }
 
  private:
-  // True when the buffer holds text already (ASCII encodes to itself).
-  bool sameAscii(const QString& text) const {
-    if (text.size() >= qsizetype(sizeof(small_))) return false;
-    const QChar* c = text.constData();
-    qsizetype i = 0;
-    for (; i < text.size(); ++i)
-      if (c[i].unicode() >= 0x80 || small_[i] != char(c[i].unicode())) return false;
-    return small_[i] == '\0';
-  }
-
   char small_[16] = {};
-  QByteArray bytes_;
+  QByteArray encoded_;
   const char* ptr_ = nullptr;
 };
 
-struct NumberLibrary::AnsiTexts {
-  struct Ten {
-    const char* p[10];
-    const char* operator[](int i) const { return p[i]; }
-  };
-  Ten update(const Candidates10& texts) {
-    Ten t;
-    for (int i = 0; i < 10; ++i) t.p[i] = cells[i].get(texts[i]);
-    return t;
-  }
-  const char* drawn(const QString& d) { return drawnText.get(d); }
-  std::array<EncodedText, 10> cells;
-  EncodedText drawnText;
-};
+}  // namespace
 
 struct NumberLibrary::Exports {
   explicit Exports(const QString& folder) : library(folder, kLibraryFile) {}
@@ -104,7 +96,7 @@ struct NumberLibrary::Exports {
 };
 
 NumberLibrary::NumberLibrary(forms::WindowSystem& ws, const QString& folder)
-    : ws_(ws), exports_(std::make_unique<Exports>(folder)), texts_(std::make_unique<AnsiTexts>()) {}
+    : ws_(ws), exports_(std::make_unique<Exports>(folder)) {}
 
 NumberLibrary::~NumberLibrary() = default;
 
@@ -123,28 +115,28 @@ std::int32_t NumberLibrary::Get4Number(const Counts10& c) {
   return fn(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
 }
 
-std::int16_t NumberLibrary::CheckYosouBox(std::int16_t digits, const Candidates10& candidates) {
+std::int16_t NumberLibrary::CheckYosouBox(std::int16_t digits, const CandidateTexts& t) {
   auto fn = exports_->resolve(ws_, exports_->checkYosouBox, "CheckYosouBox");
-  const AnsiTexts::Ten t = texts_->update(candidates);
-  return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  return fn(digits, t.bytes(0), t.bytes(1), t.bytes(2), t.bytes(3), t.bytes(4), t.bytes(5), t.bytes(6), t.bytes(7),
+            t.bytes(8), t.bytes(9));
 }
 
-std::int16_t NumberLibrary::CheckYosouStr(std::int16_t digits, const Candidates10& candidates) {
+std::int16_t NumberLibrary::CheckYosouStr(std::int16_t digits, const CandidateTexts& t) {
   auto fn = exports_->resolve(ws_, exports_->checkYosouStr, "CheckYosouStr");
-  const AnsiTexts::Ten t = texts_->update(candidates);
-  return fn(digits, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  return fn(digits, t.bytes(0), t.bytes(1), t.bytes(2), t.bytes(3), t.bytes(4), t.bytes(5), t.bytes(6), t.bytes(7),
+            t.bytes(8), t.bytes(9));
 }
 
-std::int16_t NumberLibrary::OkYosouBox3(const QString& drawn, const Candidates10& candidates) {
+std::int16_t NumberLibrary::OkYosouBox3(QStringView drawn, const CandidateTexts& t) {
   auto fn = exports_->resolve(ws_, exports_->okYosouBox3, "OkYosouBox3");
-  const char* d = texts_->drawn(drawn);
-  const AnsiTexts::Ten t = texts_->update(candidates);
-  return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  const DrawnBytes d(drawn);
+  return fn(d.get(), t.bytes(0), t.bytes(1), t.bytes(2), t.bytes(3), t.bytes(4), t.bytes(5), t.bytes(6), t.bytes(7),
+            t.bytes(8), t.bytes(9));
 }
 
-std::int16_t NumberLibrary::OkYosouBox4(const QString& drawn, const Candidates10& candidates) {
+std::int16_t NumberLibrary::OkYosouBox4(QStringView drawn, const CandidateTexts& t) {
   auto fn = exports_->resolve(ws_, exports_->okYosouBox4, "OkYosouBox4");
-  const char* d = texts_->drawn(drawn);
-  const AnsiTexts::Ten t = texts_->update(candidates);
-  return fn(d, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+  const DrawnBytes d(drawn);
+  return fn(d.get(), t.bytes(0), t.bytes(1), t.bytes(2), t.bytes(3), t.bytes(4), t.bytes(5), t.bytes(6), t.bytes(7),
+            t.bytes(8), t.bytes(9));
 }

@@ -4,7 +4,9 @@
 // export is looked up by name at its own first call. When the library or an
 // export is missing, a message names it and the program ends.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,32 @@ class WindowSystem;
 using Counts10 = std::array<std::int16_t, 10>;
 using Candidates10 = std::array<QString, 10>;
 
+// Ten candidate texts together with the bytes the library reads for each:
+// Shift-JIS, NUL-terminated, made when the text is set. A question about
+// cells that did not change since the last one encodes nothing.
+class CandidateTexts {
+ public:
+  CandidateTexts() = default;
+  // A table of texts, as a test or a one-off question has them.
+  CandidateTexts(const Candidates10& texts);  // NOLINT(google-explicit-constructor)
+
+  const QString& operator[](int i) const { return cells_[i].text; }
+  const char* bytes(int i) const { return cells_[i].bytes(); }
+  // Sets cell i; false when it holds that text already.
+  bool set(int i, QStringView text);
+
+ private:
+  struct Cell {
+    QString text;
+    // The short ASCII texts of the predictions fit here; any other text is encoded.
+    std::array<char, 16> small{};
+    QByteArray encoded;
+    bool isSmall = true;
+    const char* bytes() const { return isSmall ? small.data() : encoded.constData(); }
+  };
+  std::array<Cell, 10> cells_;
+};
+
 class NumberLibrary {
  public:
   // folder: the program folder, read at the first call.
@@ -25,15 +53,13 @@ class NumberLibrary {
   std::int32_t CheckNumber(const Counts10& values, std::int16_t rank);
   std::int32_t Get3Number(const Counts10& counts);
   std::int32_t Get4Number(const Counts10& counts);
-  std::int16_t CheckYosouBox(std::int16_t digits, const Candidates10& candidates);
-  std::int16_t CheckYosouStr(std::int16_t digits, const Candidates10& candidates);
-  std::int16_t OkYosouBox3(const QString& drawn, const Candidates10& candidates);
-  std::int16_t OkYosouBox4(const QString& drawn, const Candidates10& candidates);
+  std::int16_t CheckYosouBox(std::int16_t digits, const CandidateTexts& candidates);
+  std::int16_t CheckYosouStr(std::int16_t digits, const CandidateTexts& candidates);
+  std::int16_t OkYosouBox3(QStringView drawn, const CandidateTexts& candidates);
+  std::int16_t OkYosouBox4(QStringView drawn, const CandidateTexts& candidates);
 
  private:
   struct Exports;
-  struct AnsiTexts;
   forms::WindowSystem& ws_;
   std::unique_ptr<Exports> exports_;
-  std::unique_ptr<AnsiTexts> texts_;
 };

@@ -3,7 +3,7 @@
 // winning-number field, per-digit counting over record ranges, the library
 // questions with their answers kept inside the number and the percentage
 // text. Counts are kept 32 bits wide; the library sees them as the 16-bit
-// values of its interface. The grid they fill is windows/prediction_grid.h.
+// values of its interface. The grid they fill is model/prediction_grid.h.
 
 #include "model/number_library.h"
 #include "model/draw_history.h"

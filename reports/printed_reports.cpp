@@ -51,13 +51,13 @@ bool canStart(Program& p, const QString& report) {
 
 void PrintPredictionTable(Program& p) {
   forms::Printer& printer = p.ws.printer();
-  ExpectationForm& grid = p.expectationForm();
+  const prediction::PredictionGrid& grid = p.expectationForm().grid();
   printer.Print(kTableRule);
   printer.Print(QStringLiteral("　－ 予想番号 － 当選確率 －"));
   printer.Print(kTableRule);
   for (int i = 0; i < 10; ++i)
-    printer.Print(QStringLiteral("　－  ") + rightAligned(grid.GridCandidate(i).caption(), 5) +
-                  QStringLiteral("   －  ") + rightAligned(grid.GridPercent(i).caption(), 5) + QStringLiteral("   －"));
+    printer.Print(QStringLiteral("　－  ") + rightAligned(grid.GridCandidate(i), 5) +
+                  QStringLiteral("   －  ") + rightAligned(grid.GridPercent(i), 5) + QStringLiteral("   －"));
   printer.Print(kTableRule);
   printer.Print(QString());
 }

@@ -32,11 +32,11 @@ QString numberCell(const DrawHistory& h, std::int32_t r, DrawField f, int w) {
 // One block of the frame: its title, ten rows between blank frame lines
 // (candidate i with its percentage, in grid order) and the closing rule.
 void appendCandidateBlock(Program& p, QStringList& lines, const QString& title) {
-  ExpectationForm& grid = p.expectationForm();
+  const prediction::PredictionGrid& grid = p.expectationForm().grid();
   lines << title << kFrameBlank;
   for (int i = 0; i < 10; ++i)
-    lines << QStringLiteral("　－　　          ") + rightAligned(grid.GridCandidate(i).caption(), 5) +
-                 QStringLiteral("   当選確率 : ") + rightAligned(grid.GridPercent(i).caption(), 5) +
+    lines << QStringLiteral("　－　　          ") + rightAligned(grid.GridCandidate(i), 5) +
+                 QStringLiteral("   当選確率 : ") + rightAligned(grid.GridPercent(i), 5) +
                  QStringLiteral("          　　－");
   lines << kFrameBlank << kFrameRule;
 }

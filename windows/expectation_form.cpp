@@ -73,8 +73,11 @@ void ExpectationForm::designCalculator() {
 }
 
 void ExpectationForm::designGrid() {
+  grid_ = prediction::PredictionGrid(kGridTitle);
+  grid_.onShow = [this] { showGrid(); };
+  grid_.takeChanges();
   auto& frame = placed(add(Frame, 1, nullptr), kFrame1);
-  frame.setCaption(kGridTitle);
+  frame.setCaption(grid_.GridTitle());
   // Fixed-pitch digits: "100 %" must fit the left column's percentage cells.
   forms::Font percentFont;
   percentFont.name = QStringLiteral("ＭＳ ゴシック");
@@ -91,7 +94,7 @@ void ExpectationForm::designGrid() {
     caption.setCaption(QStringLiteral("確率 :"));
     auto& percent = add(Label, 17 + i, &frame);
     percent.move(kPercentLeft[column], 330 + 330 * row, kPercentWidth[column], 240);
-    percent.setCaption(QStringLiteral("0 %"));
+    percent.setCaption(grid_.GridPercent(i));
     percent.setFont(percentFont);
   }
   const QString buttons[] = {QStringLiteral("ｽﾄﾚｰﾄ予想"), QStringLiteral("ﾎﾞｯｸｽ予想"), QStringLiteral("ﾐﾆ予想")};
@@ -100,6 +103,15 @@ void ExpectationForm::designGrid() {
     b.setCaption(buttons[i]);
     b.onClick = [this, i] { Command2_Click(i); };
   }
+}
+
+void ExpectationForm::showGrid() {
+  const std::uint32_t changes = grid_.takeChanges();
+  for (int i = 0; i < 10; ++i) {
+    if (changes & (1u << i)) GridCandidate(i).setCaption(grid_.GridCandidate(i));
+    if (changes & (1u << (10 + i))) GridPercent(i).setCaption(grid_.GridPercent(i));
+  }
+  if (changes & prediction::PredictionGrid::kTitleBit) GridTitle().setCaption(grid_.GridTitle());
 }
 
 namespace {
@@ -188,13 +200,13 @@ void ExpectationForm::Command2_Click(int Index) {
   // changes, so the old results stay what they say they are.
   if (!p.useDataForm().rangeOrTell()) return;
   if (Index == 0) {
-    GridTitle().setCaption(kGridTitle + QStringLiteral("(ｽﾄﾚｰﾄ)"));
+    grid().setGridTitle(kGridTitle + QStringLiteral("(ｽﾄﾚｰﾄ)"));
     YosouStraight(p);
   } else if (Index == 1) {
-    GridTitle().setCaption(kGridTitle + QStringLiteral("(ﾎﾞｯｸｽ)"));
+    grid().setGridTitle(kGridTitle + QStringLiteral("(ﾎﾞｯｸｽ)"));
     YosouBox(p);
   } else {
-    GridTitle().setCaption(kGridTitle + QStringLiteral("(ﾐﾆ)"));
+    grid().setGridTitle(kGridTitle + QStringLiteral("(ﾐﾆ)"));
     YosouMini(p);
   }
 }

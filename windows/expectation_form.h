@@ -1,8 +1,11 @@
 #pragma once
 // 当選確率の計算: the winning-chance calculator (Frame 0) and the
-// PredictionGrid (Frame 1), which the prediction procedures fill and the
-// reports and the back-test read back.
+// PredictionGrid (Frame 1). The grid's values are a model of their own
+// (model/prediction_grid.h), held here so that they live and go with the
+// window, as its controls do; the procedures, the back-test and the reports
+// read and write the model, and the grid's labels show it.
 
+#include "model/prediction_grid.h"
 #include "windows/resident_form.h"
 
 class ExpectationForm : public ResidentForm {
@@ -16,8 +19,14 @@ class ExpectationForm : public ResidentForm {
   forms::ControlRef<forms::CommandButton> Command1{this, QStringLiteral("Command1")};
   forms::ControlRef<forms::TextBox> Text{this, QStringLiteral("Text")};
 
-  // The PredictionGrid: candidate i is Label(7 + i), its percentage Label(17 + i),
-  // and the title is the caption of Frame(1).
+  // The PredictionGrid's values; touching them loads the window, which
+  // starts them from the designed texts.
+  prediction::PredictionGrid& grid() {
+    load();
+    return grid_;
+  }
+  // Where the grid is shown: candidate i in Label(7 + i), its percentage in
+  // Label(17 + i), the title in the caption of Frame(1).
   forms::Label& GridCandidate(int i) { return Label(7 + i); }
   forms::Label& GridPercent(int i) { return Label(17 + i); }
   forms::Frame& GridTitle() { return Frame(1); }
@@ -40,4 +49,8 @@ class ExpectationForm : public ResidentForm {
  private:
   void designCalculator();
   void designGrid();
+  // The labels take the grid's values that changed since they last did.
+  void showGrid();
+
+  prediction::PredictionGrid grid_;
 };

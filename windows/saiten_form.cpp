@@ -136,13 +136,17 @@ void SaitenForm::SaitenCommand_Click() {
 }
 
 void SaitenForm::runBackTest() {
-  // The windows show the run each time the bar grows by a pixel and at its
-  // end; the screen first loses the confirmation box.
+  // The screen is held through the run and catches up at most once per
+  // refresh interval and at the end of each pass; it first loses the
+  // confirmation box.
   forms::HeldUpdates held(p.ws);
   p.ws.refresh();
   p.BackTestRunning = 1;
   Run run;
-  for (int i = 0; i < 10; ++i) run.cells[i] = &p.expectationForm().GridCandidate(i);
+  run.grid = &p.expectationForm().grid();
+  // The grid's labels take its values at each refresh only.
+  prediction::HeldGrid heldGrid(*run.grid);
+  run.refreshedAt = p.ws.clockMs();
   run.n = p.history.DrawCount();
   readPreset(run);
   if (!Option2->value()) {
@@ -179,12 +183,28 @@ void SaitenForm::readPreset(Run& run) {
   }
 }
 
+// The windows of a pass have the size of the preset selected once its game
+// is chosen (a step runs only when one is): nothing in a pass changes it.
+void SaitenForm::readWindowPreset(Run& run) {
+  auto& use = p.useDataForm();
+  run.presetLength = 0;
+  for (int i = 0; i < int(UseDataForm::kPresetLength.size()); ++i) {
+    if (!use.PresetOption(i).value()) continue;
+    run.presetLength = UseDataForm::kPresetLength[i];
+    break;
+  }
+  run.window.wholeHistory = use.WholeHistoryOption().value();
+}
+
 void SaitenForm::runPass(Run& run, bool numbers3) {
   auto& use = p.useDataForm();
   use.GameOption(numbers3).setValue(true);
   use.FirstBox().setText(QStringLiteral("1"));
+  readWindowPreset(run);
+  run.window.game = numbers3 ? prediction::kNumbers3 : prediction::kNumbers4;
   if (run.s > 0)
     for (std::int32_t c = run.s; c <= run.n - 1; ++c) step(run, numbers3, c);
+  if (!run.shown) showRun(run, numbers3);
   showPending(run, numbers3);
   SaitenText(numbers3 ? 0 : 1).appendText(run.score.totals());
 }
@@ -192,58 +212,49 @@ void SaitenForm::runPass(Run& run, bool numbers3) {
 void SaitenForm::step(Run& run, bool numbers3, std::int32_t c) {
   // A step runs only when c <= N - 1, so Steps is at least 2 here.
   const double width = double(BarWidth) / double(run.steps) * double(c - run.s + 1);
-  const double bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
-  Shape(1).setWidth(bar);
-  setWindow(c);
+  run.bar = double(basic::RoundHalfEven(width) + (numbers3 ? 0 : run.barOffset));
+  // The window ends at record c; the whole history's starts at record 1,
+  // where the pass set the first box.
+  run.window.range = {run.presetLength > 0 ? c - run.presetLength : 1, c};
   score(run, c, numbers3);
+  run.shown = false;
   // The run keeps the message loop waiting, and drawing is its slow part:
-  // the window catches up, with the hit lines found so far, each time the
-  // bar grows by a pixel on the screen.
-  const std::int32_t pixels = std::int32_t(bar / std::max(1.0, p.ws.twipsPerPixelX()));
-  if (pixels != run.shownPixels) {
-    run.shownPixels = pixels;
-    showPending(run, numbers3);
-    p.ws.refresh();
-  }
+  // the windows catch up, with the hit lines found so far, once a frame.
+  constexpr std::int64_t kRefreshInterval = 16;
+  if (p.ws.clockMs() - run.refreshedAt >= kRefreshInterval) showRun(run, numbers3);
+}
+
+void SaitenForm::showRun(Run& run, bool numbers3) {
+  auto& use = p.useDataForm();
+  Shape(1).setWidth(run.bar);
+  if (run.presetLength > 0) use.FirstBox().setText(QString::number(run.window.range.first));
+  use.LastBox().setText(QString::number(run.window.range.last));
+  showPending(run, numbers3);
+  run.grid->show();
+  p.ws.refresh();
+  run.refreshedAt = p.ws.clockMs();
+  run.shown = true;
 }
 
 void SaitenForm::showPending(Run& run, bool numbers3) {
   if (run.score.hasLines()) SaitenText(numbers3 ? 0 : 1).appendText(run.score.takeLines());
 }
 
-Candidates10 SaitenForm::Run::candidates() const {
-  Candidates10 texts;
-  for (int i = 0; i < 10; ++i) texts[i] = cells[i]->caption();
-  return texts;
-}
-
-// The window ends at record c and has the size of the preset selected now.
-void SaitenForm::setWindow(std::int32_t c) {
-  auto& use = p.useDataForm();
-  for (int i = 0; i < int(UseDataForm::kPresetLength.size()); ++i) {
-    if (use.PresetOption(i).value()) {
-      use.FirstBox().setText(QString::number(c - UseDataForm::kPresetLength[i]));
-      use.LastBox().setText(QString::number(c));
-      return;
-    }
-  }
-  if (use.WholeHistoryOption().value()) use.LastBox().setText(QString::number(c));
-}
-
 // Scores the ticked kinds against record c + 1 (index c), in the order
 // straight, box, Mini.
 void SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
   const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
+  const CandidateTexts& candidates = run.grid->candidates();
   if (StrCheck->value() == 1) {
-    YosouStraight(p);
-    run.score.straight(c + 1, drawn, run.candidates());
+    YosouStraight(p, run.window);
+    run.score.straight(c + 1, drawn, candidates);
   }
   if (BoxCheck->value() == 1) {
-    YosouBox(p);
-    run.score.box(p.number(), c + 1, drawn, run.candidates());
+    YosouBox(p, run.window);
+    run.score.box(p.number(), c + 1, drawn, candidates);
   }
   if (numbers3 && MinCheck->value() == 1) {
-    YosouMini(p);
-    run.score.mini(c + 1, drawn, run.candidates());
+    YosouMini(p, run.window);
+    run.score.mini(c + 1, drawn, candidates);
   }
 }

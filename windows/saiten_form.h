@@ -5,6 +5,7 @@
 // candidates of the PredictionGrid against the draw that follows the window.
 
 #include "windows/program.h"
+#include "windows/prediction_steps.h"
 #include "model/back_test.h"
 #include "platform/forms/form.h"
 
@@ -60,12 +61,18 @@ class SaitenForm : public forms::Form {
     std::int32_t barOffset = 0;
     // The pass's hits; its lines wait there until the window is next drawn.
     backtest::PassScore score{true};
-    // The bar's width in pixels when the window was last drawn.
-    std::int32_t shownPixels = -1;
-    // The grid's ten GridCandidate cells, looked up once: the prediction
-    // window stays loaded through the run.
-    std::array<forms::Label*, 10> cells{};
-    Candidates10 candidates() const;
+    // The grid's values, looked up once: the prediction window stays
+    // loaded through the run.
+    prediction::PredictionGrid* grid = nullptr;
+    // The step's window as the predictions take it; the bar and the range
+    // boxes show the last step at each refresh.
+    prediction::PredictionInput window;
+    // The preset of the pass's windows: its length, or 0 for the whole history.
+    std::int32_t presetLength = 0;
+    double bar = 0;
+    // The clock at the last refresh, and whether the last step is shown.
+    std::int64_t refreshedAt = 0;
+    bool shown = true;
   };
   void designChoices();
   void designResults();
@@ -75,7 +82,10 @@ class SaitenForm : public forms::Form {
   void runPass(Run& run, bool numbers3);
   void step(Run& run, bool numbers3, std::int32_t c);
   void showPending(Run& run, bool numbers3);
-  void setWindow(std::int32_t c);
+  // The windows catch up with the run: the bar, the range boxes, the hit
+  // lines and the grid as the last step left them, then the screen.
+  void showRun(Run& run, bool numbers3);
+  void readWindowPreset(Run& run);
   void score(Run& run, std::int32_t c, bool numbers3);
 
   Program& p;

@@ -6,7 +6,16 @@
 // leave the percentage cells alone.
 
 class Program;
+namespace prediction {
+struct PredictionInput;
+}
 
 void YosouStraight(Program& p);
 void YosouBox(Program& p);
 void YosouMini(Program& p);
+
+// The same on a game and range given as numbers: the back-test's windows,
+// which UseDataForm shows only at each refresh.
+void YosouStraight(Program& p, const prediction::PredictionInput& in);
+void YosouBox(Program& p, const prediction::PredictionInput& in);
+void YosouMini(Program& p, const prediction::PredictionInput& in);

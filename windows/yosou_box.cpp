@@ -1,8 +1,7 @@
 #include "windows/expectation_form.h"
 #include "windows/yosou.h"
-#include "windows/prediction_grid.h"
+#include "windows/prediction_steps.h"
 #include "windows/program.h"
-#include "windows/use_data_form.h"
 
 #include <cstdlib>
 #include <optional>
@@ -13,7 +12,7 @@ namespace {
 
 struct Box {
   Program& p;
-  ExpectationForm& f;
+  PredictionGrid& grid;
   NumberLibrary& lib;
   Game g;
   DrawRange range;
@@ -55,7 +54,9 @@ struct Box {
   QChar carryNumbers4(int k) {
     return recordDigitChar(p.history, range.last - 1, g.field, carryPlace(p, g, range.last - 1, k));
   }
-  void set(int cell, std::initializer_list<QChar> chars) { setCell(f.GridCandidate(cell), chars); }
+  void set(int cell, std::initializer_list<QChar> chars) {
+    grid.setGridCandidate(cell, QStringView(chars.begin(), qsizetype(chars.size())));
+  }
   void fillNumbers3();
   void fillNumbers4();
 };
@@ -78,7 +79,7 @@ void Box::fillNumbers3() {
     set(9, {*c3, K(2), K(3)});
   }
   // Built only when a repair needs them: the last two ask the library.
-  repairDuplicates(f, lib, Check::Box, 3, 4, [&](int step) {
+  repairDuplicates(grid, lib, Check::Box, 3, 4, [&](int step) {
     switch (step) {
       case 1: return txt({K(3), K(4), K(5)});
       case 2: return txt({K(2), K(3), K(5)});
@@ -101,7 +102,7 @@ void Box::fillNumbers4() {
   set(7, {K(5), c1, c2, c3});
   set(8, {K(5), c4, c2, c3});
   set(9, {K(1), K(2), K(6), r7});
-  repairDuplicates(f, lib, Check::Box, 4, 3, [&](int step) {
+  repairDuplicates(grid, lib, Check::Box, 4, 3, [&](int step) {
     switch (step) {
       case 1: return txt({K(1), K(4), K(5), K(6)});
       case 2: return txt({K(1), K(2), K(6), r8});
@@ -114,17 +115,19 @@ void Box::fillNumbers4() {
 
 void YosouBox(Program& p) {
   // A range that names no record of the history leaves no last draw to read.
-  const auto range = p.useDataForm().range();
-  if (!range) return;
-  Box b{p, p.expectationForm(), p.number(), currentGame(p), *range, {}, {}};
-  b.count(p.useDataForm().WholeHistoryOption().value());
+  if (const auto in = inputOf(p)) YosouBox(p, *in);
+}
+
+void YosouBox(Program& p, const PredictionInput& in) {
+  Box b{p, p.expectationForm().grid(), p.number(), in.game, in.range, {}, {}};
+  b.count(in.wholeHistory);
   b.buildKeyDigits();
   if (b.g.numbers3)
     b.fillNumbers3();
   else
     b.fillNumbers4();
-  const std::int64_t span = range->last - range->first;
-  writePercentages(p, span * (b.g.numbers3 ? 9 : 12), [&](const QString& text) {
+  const std::int64_t span = in.range.last - in.range.first;
+  writePercentages(p, b.grid, span * (b.g.numbers3 ? 9 : 12), [&](const QString& text) {
     std::int64_t sum = 0;
     for (int i = 0; i < b.g.places; ++i) {
       const int d = cellDigit(text, i);

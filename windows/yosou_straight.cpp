@@ -1,8 +1,7 @@
 #include "windows/expectation_form.h"
 #include "windows/yosou.h"
-#include "windows/prediction_grid.h"
+#include "windows/prediction_steps.h"
 #include "windows/program.h"
-#include "windows/use_data_form.h"
 
 using namespace prediction;
 
@@ -10,7 +9,7 @@ namespace {
 
 struct Straight {
   Program& p;
-  ExpectationForm& f;
+  PredictionGrid& grid;
   NumberLibrary& lib;
   Game g;
   DrawRange range;
@@ -50,8 +49,8 @@ void Straight::fillNumbers3() {
   static constexpr Cell kCells[8] = {{1, 3, 1}, {1, 3, 2}, {2, 1, 1}, {1, 1, 3},
                                      {2, 2, 2}, {2, 1, 3}, {1, 1, 4}, {2, 3, 4}};
   const QString r1 = rankNumber(1), r2 = rankNumber(2);
-  setCell(f.GridCandidate(0), r1);
-  setCell(f.GridCandidate(1), r2);
+  grid.setGridCandidate(0, r1);
+  grid.setGridCandidate(1, r2);
   for (int i = 0; i < 8; ++i) {
     const QString& base = kCells[i].base == 1 ? r1 : r2;
     const std::int32_t place = placeRank(base, kCells[i].placeRank);
@@ -59,10 +58,10 @@ void Straight::fillNumbers3() {
     if (place < 0 || place > 2) continue;
     QChar text[3] = {base[0], base[1], base[2]};
     text[place] = carry;
-    setCell(f.GridCandidate(2 + i), QStringView(text, 3));
+    grid.setGridCandidate(2 + i, QStringView(text, 3));
   }
   // RankNumber 3, 4, 5, asked of the library only when a repair needs them.
-  repairDuplicates(f, lib, Check::Straight, 3, 3, [&](int step) { return rankNumber(2 + step); });
+  repairDuplicates(grid, lib, Check::Straight, 3, 3, [&](int step) { return rankNumber(2 + step); });
 }
 
 void Straight::fillNumbers4() {
@@ -81,24 +80,28 @@ void Straight::fillNumbers4() {
   for (int i = 0; i < 9; ++i) {
     QChar text[4] = {r[0], r[1], r[2], r[3]};
     if (cells[i].place > 0) text[cells[i].place - 1] = cells[i].digit;
-    setCell(f.GridCandidate(i), QStringView(text, 4));
+    grid.setGridCandidate(i, QStringView(text, 4));
   }
-  setCell(f.GridCandidate(9), {r[0], r[1], c1, c2});
-  repairDuplicates(f, lib, Check::Straight, 4, 4, [&](int step) { return with(5 - step, c3); });
+  const QChar last[4] = {r[0], r[1], c1, c2};
+  grid.setGridCandidate(9, QStringView(last, 4));
+  repairDuplicates(grid, lib, Check::Straight, 4, 4, [&](int step) { return with(5 - step, c3); });
 }
 
 }  // namespace
 
 void YosouStraight(Program& p) {
-  const auto range = p.useDataForm().range();
-  if (!range) return;
-  Straight s{p, p.expectationForm(), p.number(), currentGame(p), *range, {}};
+  if (const auto in = inputOf(p)) YosouStraight(p, *in);
+}
+
+void YosouStraight(Program& p, const PredictionInput& in) {
+  const DrawRange& range = in.range;
+  Straight s{p, p.expectationForm().grid(), p.number(), in.game, range, {}};
   s.count();
   if (s.g.numbers3)
     s.fillNumbers3();
   else
     s.fillNumbers4();
-  writePercentages(p, std::int64_t(range->last - range->first) * s.g.places, [&](const QString& text) {
+  writePercentages(p, s.grid, std::int64_t(range.last - range.first) * s.g.places, [&](const QString& text) {
     std::int64_t sum = 0;
     for (int place = 0; place < s.g.places; ++place) {
       const int d = cellDigit(text, place);

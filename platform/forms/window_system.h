@@ -12,6 +12,8 @@
 
 #include <QSize>
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace forms {
@@ -138,6 +140,12 @@ class WindowSystem {
   // Lets the screen catch up inside a long handler (the player's input stays
   // blocked; only painting happens).
   virtual void refresh() {}
+  // A steady clock in milliseconds from a moment of its own, by which a long
+  // handler paces its refreshes.
+  virtual std::int64_t clockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
   // The common dialogs, modal to their owner window: 1 chosen, 0 cancelled.
   virtual int fileDialog(FileDialogRecord& r) = 0;
   virtual int colorDialog(ColorDialogRecord& r) = 0;

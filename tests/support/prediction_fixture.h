@@ -73,11 +73,12 @@ class PredictionTest : public ProgramTest {
     for (int i = 0; i < 10; ++i) s << form().GridPercent(i).caption();
     return s;
   }
+  // What an earlier prediction left in the grid.
   void setCandidates(const QStringList& s) {
-    for (int i = 0; i < 10; ++i) form().GridCandidate(i).setCaption(s[i]);
+    for (int i = 0; i < 10; ++i) form().grid().setGridCandidate(i, s[i]);
   }
   void setPercents(const QStringList& s) {
-    for (int i = 0; i < 10; ++i) form().GridPercent(i).setCaption(s[i]);
+    for (int i = 0; i < 10; ++i) form().grid().setGridPercent(i, s[i]);
   }
   // "20" -> "20 %" for a list of whole numbers.
   static QStringList pct(std::initializer_list<int> values) {

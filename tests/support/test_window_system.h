@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -134,7 +135,20 @@ class TestWindowSystem : public WindowSystem {
   int colorDialog(ColorDialogRecord& r) override;
   int fontDialog(FontDialogRecord& r) override;
   int printDialog(PrintDialogRecord& r) override;
-  void refresh() override { ++refreshes; }
+  void refresh() override {
+    ++refreshes;
+    if (onRefresh) onRefresh();
+  }
+  // Run at each refresh, and at each change a model reports to the screen.
+  std::function<void()> onRefresh;
+  std::function<void(Control&, Property)> onControlChanged;
+  void controlChanged(Control& c, Property p) override {
+    if (onControlChanged) onControlChanged(c, p);
+  }
+  // A scripted clock: each reading answers clock, then moves it on by clockStep.
+  std::int64_t clockMs() override { return std::exchange(clock, clock + clockStep); }
+  std::int64_t clock = 0;
+  std::int64_t clockStep = 0;
   void holdUpdates() override { ++heldUpdates; }
   void releaseUpdates() override { --heldUpdates; }
   int refreshes = 0;

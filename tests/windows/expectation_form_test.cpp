@@ -239,7 +239,7 @@ TEST_F(ExpectationFormTest, PredictionButtonsNameTheKindAndRunTheProcedure) {
                         {2, "当選数字の予想(ﾐﾆ)", "*47"}, {7, "当選数字の予想(ﾐﾆ)", "*47"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
-    form().GridCandidate(0).setCaption(QString());
+    form().grid().setGridCandidate(0, QString());
     form().Command2_Click(c.index);
     EXPECT_EQ(form().GridTitle().caption(), QString::fromUtf8(c.title));
     if (c.cell0) {

@@ -132,7 +132,7 @@ TEST_F(BoxTest, BackTestLeavesThePercentagesAlone) {
   carry({{2, 5}, {9, 3}, {5, 1}});
   const QStringList before{"1 %", "2 %", "3 %", "4 %", "5 %", "6 %", "7 %", "8 %", "9 %", "10 %"};
   setPercents(before);
-  form().GridTitle().setCaption(QStringLiteral("当選数字の予想(ﾐﾆ)"));
+  form().grid().setGridTitle(QStringLiteral("当選数字の予想(ﾐﾆ)"));
   p().BackTestRunning = 1;
   YosouBox(p());
   EXPECT_EQ(candidates(), kElevenGrid);

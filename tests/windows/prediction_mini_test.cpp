@@ -89,7 +89,7 @@ TEST_F(MiniTest, BackTestKeepsThePercentagesAndTheTitle) {
   useNumbers3History({"123", "923"});
   choose(true, 1, 2);
   carry({});
-  form().GridTitle().setCaption(QStringLiteral("当選数字の予想(ｽﾄﾚｰﾄ)"));
+  form().grid().setGridTitle(QStringLiteral("当選数字の予想(ｽﾄﾚｰﾄ)"));
   const QStringList before = pct({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
   setPercents(before);
   p().BackTestRunning = 1;

@@ -67,7 +67,9 @@ class SaitenFormTest : public ProgramTest {
   QStringList range() { return {use().Text(0).text(), use().Text(1).text()}; }
 
   // Every window a step sets: the two range boxes and the bar, taken when the
-  // last box is written (each step sets the bar first, then the window).
+  // last box is written (the bar is set first, then the window). The screen
+  // shows a step only at a refresh: a clock that passes the refresh interval
+  // at every step has every step shown.
   struct Window {
     QString first, last;
     double bar;
@@ -78,6 +80,7 @@ class SaitenFormTest : public ProgramTest {
   };
   std::vector<Window> windows;
   void recordWindows() {
+    ws().clockStep = 16;
     auto& last = use().Text(1);
     auto inner = last.onChange;
     last.onChange = [this, inner] {
@@ -254,7 +257,7 @@ TEST_F(SaitenFormTest, Numbers4HitLinesOnAHistoryWorkedByHand) {
 TEST_F(SaitenFormTest, BothGamesAndTheStateLeftBehind) {
   useSteadyHistory(6);
   chooseGame(false);
-  for (int i = 0; i < 10; ++i) p().expectationForm().GridPercent(i).setCaption(QStringLiteral("%1 %").arg(90 + i));
+  for (int i = 0; i < 10; ++i) p().expectationForm().grid().setGridPercent(i, QStringLiteral("%1 %").arg(90 + i));
   recordWindows();
   run();
   QString n3, n4;
@@ -300,6 +303,8 @@ TEST_F(SaitenFormTest, TheRunHoldsTheScreenAndRefreshesItAsTheBarGrows) {
   ws().answerMsgBox(forms::vbCancel);
   form().SaitenCommand->click();
   EXPECT_EQ(ws().refreshes, 0);
+  // Each step takes the whole refresh interval.
+  ws().clockStep = 16;
   run();
   EXPECT_EQ(heldAtSteps, std::vector<int>(7, 1));
   EXPECT_EQ(ws().heldUpdates, 0);
@@ -307,6 +312,89 @@ TEST_F(SaitenFormTest, TheRunHoldsTheScreenAndRefreshesItAsTheBarGrows) {
   // bar by 24 pixels or more).
   EXPECT_EQ(ws().refreshes, 7);
   EXPECT_EQ(ws().beeps, 1);
+}
+
+// The screen catches up at most once per 16 ms of run and at the end of each
+// pass; the grid's labels change only then, each time to the grid's values,
+// and the boxes name the last step's window. 40 draws, both games: steps 3
+// to 39, 37 a pass; Steps = 38, so a pass ends its bar at 1448 / 38 x 37 =
+// 1409.9, 1410 twips.
+TEST_F(SaitenFormTest, TheScreenCatchesUpOncePerIntervalAndAtEachPassEnd) {
+  struct Shown {
+    std::int64_t clock;
+    QString first, last;
+    double bar;
+  };
+  QString resultsAtEveryStep;
+  for (const std::int64_t clockStep : {16, 0, 3, 7}) {
+    SCOPED_TRACE(clockStep);
+    useSteadyHistory(40);
+    chooseGame(true);
+    auto& grid = p().expectationForm().grid();
+    std::vector<Shown> shown;
+    QString events;
+    ws().clock = 0;
+    ws().clockStep = clockStep;
+    ws().refreshes = 0;
+    ws().onRefresh = [&] {
+      if (ws().heldUpdates == 0) return;
+      shown.push_back({ws().clock, use().Text(0).text(), use().Text(1).text(), form().Shape(1).width()});
+      events += u'R';
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(p().expectationForm().GridCandidate(i).caption(), grid.GridCandidate(i)) << i;
+        EXPECT_EQ(p().expectationForm().GridPercent(i).caption(), grid.GridPercent(i)) << i;
+      }
+    };
+    ws().onControlChanged = [&](forms::Control& c, forms::Property) {
+      if (ws().heldUpdates == 0) return;
+      for (int i = 0; i < 10; ++i)
+        if (&c == &p().expectationForm().GridCandidate(i)) events += u'L';
+    };
+    run();
+    ws().onRefresh = nullptr;
+    ws().onControlChanged = nullptr;
+
+    // The first refresh lets the confirmation box go; the last of each pass
+    // shows its last step, scored against draw 40, with the pass's full bar.
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].bar, 0);
+    std::vector<std::size_t> passEnds;
+    for (std::size_t k = 1; k < shown.size(); ++k)
+      if (shown[k].last == QStringLiteral("39")) passEnds.push_back(k);
+    ASSERT_EQ(passEnds.size(), 2u);
+    EXPECT_EQ(shown[passEnds[0]].bar, 1410);
+    EXPECT_EQ(shown[passEnds[1]].bar, 1448 + 1410);
+    EXPECT_EQ(passEnds[1], shown.size() - 1);
+    // Within a pass, two refreshes lie at least the interval apart.
+    for (std::size_t k = 2; k < shown.size(); ++k)
+      if (k != passEnds[0] && k != passEnds[1] && k != passEnds[0] + 1)
+        EXPECT_GE(shown[k].clock - shown[k - 1].clock, 16) << k;
+    for (const Shown& w : shown) EXPECT_EQ(w.first, QStringLiteral("1"));
+    // A cell's label changes at most once between two refreshes, to the
+    // value the refresh shows: the three predictions of a step do not reach it.
+    for (const QString& between : events.split(u'R')) EXPECT_LE(between.size(), 10) << events.toStdString();
+    EXPECT_TRUE(events.endsWith(u'R'));
+    if (clockStep == 16) {
+      // Every step is shown: 1 + 37 + 37 refreshes.
+      EXPECT_EQ(ws().refreshes, 75);
+    } else if (clockStep == 0) {
+      EXPECT_EQ(ws().refreshes, 3);
+    } else {
+      // Live: more than the start and the two pass ends, fewer than the steps.
+      EXPECT_GT(ws().refreshes, 3);
+      EXPECT_LT(ws().refreshes, 75);
+    }
+    // The pacing changes what is drawn when, never what the run finds.
+    const QString results = form().SaitenText(0).text() + form().SaitenText(1).text();
+    if (clockStep == 16)
+      resultsAtEveryStep = results;
+    else
+      EXPECT_EQ(results, resultsAtEveryStep);
+    EXPECT_EQ(range(), QStringList({"1", "40"}));
+    EXPECT_EQ(form().Shape(1).width(), 1448 + 1410);
+    form().unload();
+    use().unload();
+  }
 }
 
 TEST_F(SaitenFormTest, Preset100On150DrawsStepsFrom102To149) {
