@@ -27,7 +27,7 @@ namespace {
 // all three types ticked; the run then switches to Numbers 3 and back.
 void prepareRun(Program& p) {
   auto& use = p.useDataForm();
-  use.Option(1).setValue(true);
+  use.GameOption(false).setValue(true);
   use.WholeHistoryOption().setValue(true);
   auto& saiten = p.saitenForm();
   saiten.SaitenCommand->setEnabled(true);

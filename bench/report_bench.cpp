@@ -30,7 +30,7 @@ void chooseWholeHistory(testing_support::ProgramHarness& h) {
   h.copyShippedDataFile();
   h.loadHistory();
   auto& u = h.program->useDataForm();
-  u.Option(0).setValue(true);
+  u.GameOption(true).setValue(true);
   u.Text(0).setText(QStringLiteral("1"));
   u.Text(1).setText(QStringLiteral("7054"));
 }
@@ -65,11 +65,11 @@ void BM_PastDataTableToPdf(benchmark::State& state) {
   program.AppDir = h.dir();
   program.history.DrawData = h.program->history.DrawData;
   auto& u = program.useDataForm();
-  u.Option(0).setValue(true);
+  u.GameOption(true).setValue(true);
   u.Text(0).setText(QStringLiteral("1"));
   u.Text(1).setText(QStringLiteral("7054"));
   for (auto _ : state) {
-    program.reports().IMF_Click(4);
+    program.reports().print(ReportKind::PastData);
     if (!ws.device.ok() || !ws.messages.empty()) state.SkipWithError("the table was not printed");
   }
   state.SetLabel(QStringLiteral("7054 rows, %1 bytes of PDF").arg(QFileInfo(pdf).size()).toStdString());

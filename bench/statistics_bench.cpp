@@ -28,7 +28,7 @@ void BM_PassWithWindows(benchmark::State& state) {
   h.copyShippedDataFile();
   h.loadHistory();
   Program& p = *h.program;
-  p.useDataForm().Option(1).setValue(true);
+  p.useDataForm().GameOption(false).setValue(true);
   for (auto _ : state) p.appearanceForm().Option_Click(0);
 }
 BENCHMARK(BM_PassWithWindows)->Unit(benchmark::kMicrosecond);

@@ -18,12 +18,11 @@ class FileMenuReports final : public ReportMenus {
  public:
   explicit FileMenuReports(Program& program) : p(program) {}
 
-  // PrinterFontSet, then 0 the prediction report, 2 the appearance-rate
-  // chart, 4 the past-draw table, each one print job.
-  void IMF_Click(int Index) override;
-  // The save dialog over the statistics window, then 0 the prediction report
-  // or 2 the past-draw table to the chosen file.
-  void HFS_Click(int Index) override;
+  // PrinterFontSet, then the report, one print job.
+  void print(ReportKind kind) override;
+  // The save dialog over the statistics window, then the prediction report
+  // or the past-draw table to the chosen file.
+  void save(ReportKind kind) override;
 
  private:
   Program& p;

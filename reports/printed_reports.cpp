@@ -90,7 +90,7 @@ void PrintAppearanceChart(Program& p) {
   if (!canStart(p, kChartReport)) return;
   forms::Printer& printer = p.ws.printer();
   AppearanceForm& chart = p.appearanceForm();
-  printer.Print(QStringLiteral("            ") + chart.Label(0).caption());
+  printer.Print(QStringLiteral("            ") + chart.ChartTitle().caption());
   printer.Box(300, 400, 5300, kChartBottom, forms::colors::Black, false);
   for (int d = 0; d < 10; ++d)
     printer.Box(kBarLeft[d], chart.Shape(d).top() + kBarTopDrop, kBarLeft[d] + kBarWidth, kChartBottom,
@@ -99,7 +99,7 @@ void PrintAppearanceChart(Program& p) {
   printer.CurrentY = 4800;
   printer.Print(QStringLiteral("     0   1   2   3   4   5   6   7   8   9"));
   QString percentages = QStringLiteral("   ");
-  for (int d = 0; d < 10; ++d) percentages += rightAligned(chart.Label(11 + d).caption(), 4);
+  for (int d = 0; d < 10; ++d) percentages += rightAligned(chart.DigitPercent(d).caption(), 4);
   printer.Print(percentages);
   finish(p, kChartReport);
 }
@@ -128,19 +128,19 @@ void PrintPastDataTable(Program& p) {
   finish(p, kPastDataReport);
 }
 
-void FileMenuReports::IMF_Click(int Index) {
+void FileMenuReports::print(ReportKind kind) {
   PrinterFontSet(p);
-  switch (Index) {
-    case 0:
+  switch (kind) {
+    case ReportKind::Prediction:
       PrintPredictionReport(p);
       break;
-    case 2:
+    case ReportKind::AppearanceChart:
       PrintAppearanceChart(p);
       break;
-    case 4:
+    case ReportKind::PastData:
       PrintPastDataTable(p);
       break;
-    default:
+    case ReportKind::None:
       break;
   }
 }

@@ -126,7 +126,7 @@ bool WritePredictionReport(Program& p, const QString& path) {
   return writeReport(p, path, lines, kPredictionReport);
 }
 
-void FileMenuReports::HFS_Click(int Index) {
+void FileMenuReports::save(ReportKind kind) {
   cCommonDlg dlg;
   dlg.setForm(&p.appearanceForm());
   dlg.setDialogTitle(QStringLiteral("ﾌｧｲﾙの保存"));
@@ -138,22 +138,24 @@ void FileMenuReports::HFS_Click(int Index) {
   dlg.setInitDir(p.AppDir);
   dlg.ShowSave();
   if (dlg.CancelButton()) return;
-  const QString& report = Index == 0 ? kPredictionReport : kPastDataReport;
+  const QString& report = kind == ReportKind::Prediction ? kPredictionReport : kPastDataReport;
   if (dlg.FileName().isEmpty()) {
     // A chosen path that the file-name buffer cannot hold is refused by the
     // dialog; the player hears why instead of nothing.
-    if (dlg.ErrNumber() != 0 && (Index == 0 || Index == 2)) tellNotWritten(p, report, dlg.ErrDescription());
+    if (dlg.ErrNumber() != 0 && (kind == ReportKind::Prediction || kind == ReportKind::PastData))
+      tellNotWritten(p, report, dlg.ErrDescription());
     return;
   }
   const QString path = dlg.FileName();
-  switch (Index) {
-    case 0:
+  switch (kind) {
+    case ReportKind::Prediction:
       WritePredictionReport(p, path);
       break;
-    case 2:
+    case ReportKind::PastData:
       WritePastDataTable(p, path);
       break;
-    default:
+    case ReportKind::AppearanceChart:
+    case ReportKind::None:
       break;
   }
 }

@@ -24,6 +24,8 @@ class AppearanceForm : public ResidentForm {
   forms::OptionButton& AllPlacesOption() { return Option(0); }
   // 0 title; 1..10 digits; 11..20 percentages; 21..30 counts.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};
+  forms::Label& ChartTitle() { return Label(0); }
+  forms::Label& DigitPercent(int d) { return Label(11 + d); }
   // The bar of digit d, standing on Line1 at 3000.
   forms::ControlArray<forms::Shape> Shape{this, QStringLiteral("Shape")};
   // 0 the frame of the five options.

@@ -20,8 +20,8 @@ void MainForm::SMF_Click(int Index) {
   }
 }
 
-void MainForm::IMF_Click(int Index) { p.reports().IMF_Click(Index); }
-void MainForm::HFS_Click(int Index) { p.reports().HFS_Click(Index); }
+void MainForm::IMF_Click(int Index) { p.reports().print(printedReportAt(Index)); }
+void MainForm::HFS_Click(int Index) { p.reports().save(savedReportAt(Index)); }
 
 void MainForm::SubMenuOp_Click(int Index) {
   switch (Index) {

@@ -332,7 +332,7 @@ TEST_F(StatisticsWindowsTest, RangeThatDoesNotFitComputesNothing) {
 TEST_F(StatisticsWindowsTest, DuringStartUpOnlyTheFirstRequestComputes) {
   useNumbers3({"111", "222", "333", "444"});
   p().StartupCalcState = 1;
-  use().Option(0).setValue(true);  // the game switch asks for the pass twice
+  use().GameOption(true).setValue(true);  // the game switch asks for the pass twice
   EXPECT_EQ(p().StartupCalcState, 2);
   EXPECT_EQ(p().stats.DoSeries, QStringLiteral("3333"));
 
@@ -349,7 +349,7 @@ TEST_F(StatisticsWindowsTest, DuringStartUpOnlyTheFirstRequestComputes) {
 
 TEST_F(StatisticsWindowsTest, PlayerChoosesAStatisticsOption) {
   useNumbers3({"123", "145", "167"});
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   appearance().Option(2).click();
   EXPECT_EQ(appearance().Label(0).caption(), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3の百の桁の統計"));
   EXPECT_EQ(appearance().Label(21 + 1).caption(), QStringLiteral("3"));

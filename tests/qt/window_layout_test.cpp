@@ -252,7 +252,7 @@ TEST_F(WindowLayoutTest, TheResidentWindowsShowEveryTextWholeAndNothingOverlaps)
   QStringList found = faults(program->mainForm());
   for (int game : {3, 4}) {
     // The game switch lays some windows out anew.
-    if (game == 4) program->useDataForm().Option(1).setValue(true);
+    if (game == 4) program->useDataForm().GameOption(false).setValue(true);
     QCoreApplication::processEvents();
     for (forms::Form* f : program->residentWindows()) {
       ASSERT_TRUE(f->isVisible()) << f->name().toStdString();

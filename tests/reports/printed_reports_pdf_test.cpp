@@ -50,7 +50,7 @@ class PdfReportsTest : public testing_support::PdfPrinterTest {
 TEST_F(PdfReportsTest, LongPastDataTableRunsOverPagesWithTheHeaderOnTheFirstOnly) {
   // Draws 951 to 1100 of the shipped history: 150 rows, past draw 1000.
   chooseRange(true, 951, 1100);
-  program->reports().IMF_Click(4);
+  program->reports().print(ReportKind::PastData);
   ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
   const int n = pages();
   ASSERT_GE(n, 2);
@@ -79,13 +79,13 @@ TEST_F(PdfReportsTest, ChartBarsInTheirColoursAtTheirTwips) {
   a.Label(0).setCaption(QStringLiteral("ChartTitle"));
   for (int d = 0; d < 10; ++d) {
     a.Shape(d).setTop(2000);
-    a.Label(11 + d).setCaption(QStringLiteral("%1%").arg(d));
+    a.DigitPercent(d).setCaption(QStringLiteral("%1%").arg(d));
   }
   // Digit 3's screen bar is 2000 twips high (Top 1000): printed from 1700 to 4700.
   a.Shape(3).setTop(1000);
   // Digit 4's screen bar is empty: it still prints 1000 twips high.
   a.Shape(4).setTop(3000);
-  program->reports().IMF_Click(2);
+  program->reports().print(ReportKind::AppearanceChart);
   ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
   EXPECT_EQ(pages(), 1);
 
@@ -111,7 +111,7 @@ TEST_F(PdfReportsTest, ChartBarsInTheirColoursAtTheirTwips) {
 
 TEST_F(PdfReportsTest, PredictionReportHasItsThreeTables) {
   chooseRange(true, 1, 7054);
-  program->reports().IMF_Click(0);
+  program->reports().print(ReportKind::Prediction);
   ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
   const QString t = text(1);
   EXPECT_TRUE(t.contains(QStringLiteral("ｽﾄﾚｰﾄの予想")));

@@ -141,7 +141,7 @@ TEST_F(ReportMenusTest, PredictionItemWritesTheReportAndLeavesTheMiniCandidates)
 TEST_F(ReportMenusTest, AnItemThatIsNoReportWritesNothingAfterTheDialog) {
   const QString out = path(QStringLiteral("none.txt"));
   ws().answerFileDialog(out);
-  p().reports().HFS_Click(1);
+  p().mainForm().HFS_Click(1);
   EXPECT_EQ(ws().fileDialogs.size(), 1u);
   EXPECT_FALSE(QFile::exists(out));
 }
@@ -186,7 +186,7 @@ TEST_F(ReportMenusTest, EveryItemResetsThePrinterFontFirst) {
     if (item % 2 == 0)
       main().IMF(item).click();
     else
-      p().reports().IMF_Click(item);
+      p().mainForm().IMF_Click(item);
     EXPECT_EQ(printer().font.name, QStringLiteral("ＭＳ ゴシック")) << item;
     EXPECT_EQ(printer().font.size, 9) << item;
     EXPECT_FALSE(printer().font.bold || printer().font.italic || printer().font.underline ||
@@ -229,7 +229,7 @@ TEST_F(ReportMenusTest, PredictionTablesOfTenRows) {
   // Draws 8 to 11 with the all-data preset: the box percentages reach three
   // digits, "222 %" fills its cell without a blank (worked in the box tests).
   chooseRange(true, QStringLiteral("8"), QStringLiteral("11"));
-  p().useDataForm().Option(5).setValue(true);
+  p().useDataForm().WholeHistoryOption().setValue(true);
   p().useDataForm().Text(0).setText(QStringLiteral("8"));
   carry({{2, 5}, {9, 3}, {5, 1}});
   main().IMF(0).click();
@@ -279,7 +279,7 @@ TEST_F(ReportMenusTest, ChartFrameBarsAxisAndPercentages) {
   const char* pcts[10] = {"9%", "12%", "7%", "0%", "100%", "1%", "15%", "8%", "10%", "6%"};
   for (int d = 0; d < 10; ++d) {
     a.Shape(d).setTop(tops[d]);
-    a.Label(11 + d).setCaption(QString::fromLatin1(pcts[d]));
+    a.DigitPercent(d).setCaption(QString::fromLatin1(pcts[d]));
   }
   main().IMF(2).click();
 

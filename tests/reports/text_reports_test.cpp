@@ -115,7 +115,7 @@ TEST_F(TextReportsTest, PastDataRowReadsTheGameAtEachCall) {
   useThreeDraws();
   chooseRange(true, QStringLiteral("1"), QStringLiteral("3"));
   EXPECT_EQ(reports::PastDataRow(p(), 0), kRows3[0]);
-  p().useDataForm().Option(1).setValue(true);
+  p().useDataForm().GameOption(false).setValue(true);
   EXPECT_EQ(reports::PastDataRow(p(), 0), kRows4[0]);
   EXPECT_EQ(reports::PastDataTitle(p()), kTitle4);
 }

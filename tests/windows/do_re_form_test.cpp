@@ -74,7 +74,7 @@ TEST_F(DoReFormTest, CaptionsAreTheDrawNumbersOfTheRange) {
 
 TEST_F(DoReFormTest, DrawNumbersLoseTheirLeadingZeros) {
   useLines({drawLine(7, "1234", "123"), drawLine(12, "1234", "123"), drawLine(305, "1234", "123")});
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   EXPECT_EQ(captions(doRe().Label, 6, 3), QStringList({"7", "12", "305"}));
 }
 

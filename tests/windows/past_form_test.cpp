@@ -18,7 +18,7 @@ class PastFormTest : public StatisticsTest {
 
 TEST_F(PastFormTest, Numbers3Row) {
   history();
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   EXPECT_EQ(row(0), QStringList({"第 12 回", "007", "123,456", "", "61,700", "9,800", "9,000"}));
   EXPECT_EQ(row(1), QStringList({"第 13 回", "999", "", "", "", "", ""}));
   EXPECT_EQ(row(2), QStringList({"第 305 回", "450", "1,000", "999", "1,001", "100", "10"}));
@@ -26,14 +26,14 @@ TEST_F(PastFormTest, Numbers3Row) {
 
 TEST_F(PastFormTest, Numbers4RowHasNoMini) {
   history();
-  use().Option(1).setValue(true);
+  use().GameOption(false).setValue(true);
   EXPECT_EQ(row(0), QStringList({"第 12 回", "0123", "1,234,567", "98,700", "617,200", "", ""}));
   EXPECT_EQ(row(2), QStringList({"第 305 回", "4500", "1,000", "100", "999", "99", ""}));
 }
 
 TEST_F(PastFormTest, RowsPastTheEndOfTheHistory) {
   history();
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   for (int a = 3; a < 6; ++a) EXPECT_EQ(row(a), QStringList({"第  回", "", "", "", "", "", ""})) << a;
   EXPECT_EQ(past().Scroll->max(), -3);
 }
@@ -56,10 +56,10 @@ TEST_F(PastFormTest, PageShowsTheWholeHistoryWhateverTheRange) {
 
 TEST_F(PastFormTest, GameIsReadAtEveryRepaint) {
   history();
-  use().Option(0).setValue(true);
-  use().Option(1).setValue(true);
+  use().GameOption(true).setValue(true);
+  use().GameOption(false).setValue(true);
   EXPECT_EQ(row(0)[1], QStringLiteral("0123"));
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   EXPECT_EQ(row(0)[1], QStringLiteral("007"));
   EXPECT_EQ(row(0)[6], QStringLiteral("9,000"));
 }

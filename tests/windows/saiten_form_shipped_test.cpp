@@ -29,8 +29,8 @@ Outcome runOnShippedHistory() {
   h.loadHistory();
   Program& p = *h.program;
   EXPECT_EQ(p.history.DrawCount(), 7054);
-  p.useDataForm().Option(1).setValue(true);
-  p.useDataForm().Option(5).setValue(true);
+  p.useDataForm().GameOption(false).setValue(true);
+  p.useDataForm().WholeHistoryOption().setValue(true);
   auto& form = p.saitenForm();
   h.ws.answerMsgBox(forms::vbOK);
   form.SaitenCommand->click();

@@ -61,7 +61,7 @@ class ShippedStatisticsTest : public StatisticsTest {
 };
 
 TEST_F(ShippedStatisticsTest, Numbers3LastHundredDraws) {
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   use().PresetOption(0).setValue(true);
   ASSERT_EQ(use().Text(0).text(), QStringLiteral("6955"));
 
@@ -100,7 +100,7 @@ TEST_F(ShippedStatisticsTest, Numbers3LastHundredDraws) {
 }
 
 TEST_F(ShippedStatisticsTest, Numbers4WholeHistory) {
-  use().Option(1).setValue(true);
+  use().GameOption(false).setValue(true);
   // 6,747,765,500 yen of straight prizes over 7054 draws: 956,587.1 on average.
   EXPECT_EQ(average().Label(15).caption(), QStringLiteral("956,587"));
   EXPECT_EQ(average().Label(19).caption(), QString());
@@ -124,11 +124,11 @@ TEST_F(ShippedStatisticsTest, Numbers4WholeHistory) {
 }
 
 TEST_F(ShippedStatisticsTest, LastPageAndLastGraphPoints) {
-  use().Option(1).setValue(true);
+  use().GameOption(false).setValue(true);
   past().Scroll->setValue(7048);
   EXPECT_EQ(captions(past().Label, 7 * 5 + 7, 7),
             QStringList({"第 7054 回", "9577", "2,128,400", "177,300", "1,152,800", "88,600", ""}));
-  use().Option(0).setValue(true);
+  use().GameOption(true).setValue(true);
   EXPECT_EQ(captions(past().Label, 7 * 5 + 7, 7),
             QStringList({"第 7054 回", "286", "100,100", "16,600", "58,300", "8,300", "10,000"}));
 

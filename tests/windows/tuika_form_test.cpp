@@ -46,7 +46,7 @@ class TuikaFormTest : public ProgramTest {
     h.writeDataFile(lines);
     h.loadHistory();
     auto& use = p().useDataForm();
-    use.Option(0).setValue(true);
+    use.GameOption(true).setValue(true);
     return use;
   }
   QByteArray fileBytes() { return testing_support::readBytes(h.dir() + kDataFileName); }
