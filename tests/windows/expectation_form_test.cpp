@@ -253,6 +253,31 @@ TEST_F(ExpectationFormTest, PredictionButtonsNameTheKindAndRunTheProcedure) {
   EXPECT_EQ(form().GridCandidate(0).caption(), QStringLiteral("147"));
 }
 
+// The labels follow the grid's values as a prediction writes them; the values
+// live with the window: unloaded and loaded again, it shows the designed grid.
+TEST_F(ExpectationFormTest, TheLabelsShowTheGridAndItGoesWithTheWindow) {
+  useNumbers3History({"147", "147", "148", "258", "369"});
+  choose(true, 1, 5);
+  carry({{3, 1}, {6, 7}, {9, 4}});
+  form().Command2_Click(0);
+  auto& grid = form().grid();
+  ASSERT_EQ(grid.GridCandidate(0), QStringLiteral("147"));
+  EXPECT_EQ(form().GridTitle().caption(), grid.GridTitle());
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(form().GridCandidate(i).caption(), grid.GridCandidate(i)) << i;
+    EXPECT_EQ(form().GridPercent(i).caption(), grid.GridPercent(i)) << i;
+  }
+  ASSERT_TRUE(form().unload());
+  EXPECT_EQ(form().grid().GridCandidate(0), QString());
+  EXPECT_EQ(form().grid().GridPercent(0), QStringLiteral("0 %"));
+  EXPECT_EQ(form().grid().GridTitle(), QStringLiteral("当選数字の予想"));
+  EXPECT_EQ(form().GridCandidate(0).caption(), QString());
+  // A prediction after the reload is shown again.
+  YosouStraight(p());
+  EXPECT_EQ(form().GridCandidate(0).caption(), QStringLiteral("147"));
+  EXPECT_EQ(form().GridTitle().caption(), QStringLiteral("当選数字の予想"));
+}
+
 TEST_F(ExpectationFormTest, ChanceOverTheShippedHistory) {
   useShippedHistory();
   const QStringList n3 = publishedWinningNumbers(true);
