@@ -13,12 +13,12 @@ const QString kMini = QStringLiteral(" ﾐﾆ : ");
 
 }  // namespace
 
-QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate) {
-  return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn + QStringLiteral(":") +
+QString hitLine(std::int32_t record, const QString& kind, QStringView drawn, const QString& candidate) {
+  return QStringLiteral("第") + QString::number(record) + QStringLiteral("回") + kind + drawn.toString() + QStringLiteral(":") +
          candidate + kCrLf;
 }
 
-void PassScore::straight(std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
+void PassScore::straight(std::int32_t record, QStringView drawn, const CandidateTexts& candidates) {
   const int cells = numbers3_ ? 10 : 5;
   for (int i = 0; i < cells; ++i) {
     if (candidates[i] != drawn) continue;
@@ -27,15 +27,15 @@ void PassScore::straight(std::int32_t record, const QString& drawn, const Candid
   }
 }
 
-void PassScore::box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
+void PassScore::box(NumberLibrary& lib, std::int32_t record, QStringView drawn, const CandidateTexts& candidates) {
   const std::int16_t r = numbers3_ ? lib.OkYosouBox3(drawn, candidates) : lib.OkYosouBox4(drawn, candidates);
   if (r < 1 || r > 10) return;
   lines_ += hitLine(record, kBox, drawn, candidates[r - 1]);
   ++BoxHits;
 }
 
-void PassScore::mini(std::int32_t record, const QString& drawn, const CandidateTexts& candidates) {
-  const QStringView lastTwo = QStringView(drawn).mid(1, 2);
+void PassScore::mini(std::int32_t record, QStringView drawn, const CandidateTexts& candidates) {
+  const QStringView lastTwo = drawn.mid(1, 2);
   for (int i = 0; i < 10; ++i) {
     if (QStringView(candidates[i]).mid(1, 2) != lastTwo) continue;
     lines_ += hitLine(record, kMini, drawn, candidates[i]);

@@ -7,12 +7,13 @@
 #include "model/number_library.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace backtest {
 
 // "第<record>回<kind><drawn>:<candidate>" and CR LF.
-QString hitLine(std::int32_t record, const QString& kind, const QString& drawn, const QString& candidate);
+QString hitLine(std::int32_t record, const QString& kind, QStringView drawn, const QString& candidate);
 
 // The tally of one pass over one game, and its hit lines not yet shown.
 // record is the number (from 1) of the draw scored against, drawn its winning
@@ -22,11 +23,11 @@ class PassScore {
   explicit PassScore(bool numbers3) : numbers3_(numbers3) {}
 
   // One line per equal candidate; Numbers 4 bets the first five cells only.
-  void straight(std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
+  void straight(std::int32_t record, QStringView drawn, const CandidateTexts& candidates);
   // One line, naming the cell the library's box check answers (1 to 10).
-  void box(NumberLibrary& lib, std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
+  void box(NumberLibrary& lib, std::int32_t record, QStringView drawn, const CandidateTexts& candidates);
   // One line per candidate whose characters 2 and 3 are the drawn number's last two.
-  void mini(std::int32_t record, const QString& drawn, const CandidateTexts& candidates);
+  void mini(std::int32_t record, QStringView drawn, const CandidateTexts& candidates);
 
   bool hasLines() const { return !lines_.isEmpty(); }
   // The hit lines found since the last call; they are then gone from here.

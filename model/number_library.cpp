@@ -22,19 +22,32 @@ CandidateTexts::CandidateTexts(const Candidates10& texts) {
 
 bool CandidateTexts::set(int i, QStringView text) {
   Cell& c = cells_[i];
-  if (c.text == text) return false;
-  // Written over the old characters: a cell's text keeps its buffer.
-  c.text.resize(text.size());
-  std::copy(text.begin(), text.end(), c.text.data());
-  c.isSmall = text.size() < qsizetype(c.small.size()) &&
-              std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-  if (c.isSmall) {
+  const qsizetype n = text.size();
+  const QChar* in = text.data();
+  // A back-test sets every cell three times a step: the short texts are
+  // compared and copied here, without a call into the string class.
+  if (c.text.size() == n) {
+    const QChar* old = c.text.constData();
     qsizetype k = 0;
-    for (QChar ch : text) c.small[k++] = char(ch.unicode());
-    c.small[k] = '\0';
+    while (k < n && old[k] == in[k]) ++k;
+    if (k == n) return false;
   } else {
-    c.encoded = textfile::encode(c.text);
+    c.text.resize(n);
   }
+  QChar* out = c.text.data();
+  bool ascii = n < qsizetype(c.small.size());
+  for (qsizetype k = 0; k < n; ++k) {
+    out[k] = in[k];
+    if (ascii) {
+      ascii = in[k].unicode() < 0x80;
+      c.small[k] = char(in[k].unicode());
+    }
+  }
+  c.isSmall = ascii;
+  if (ascii)
+    c.small[n] = '\0';
+  else
+    c.encoded = textfile::encode(c.text);
   return true;
 }
 

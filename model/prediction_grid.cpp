@@ -6,10 +6,6 @@ PredictionGrid::PredictionGrid(QString title) : title_(std::move(title)) {
   percents_.fill(QStringLiteral("0 %"));
 }
 
-void PredictionGrid::setGridCandidate(int i, QStringView text) {
-  if (candidates_.set(i, text)) changed(1u << i);
-}
-
 void PredictionGrid::setGridPercent(int i, const QString& text) {
   if (percents_[i] == text) return;
   percents_[i] = text;

@@ -24,7 +24,9 @@ class PredictionGrid {
   const QString& GridCandidate(int i) const { return candidates_[i]; }
   const QString& GridPercent(int i) const { return percents_[i]; }
   const QString& GridTitle() const { return title_; }
-  void setGridCandidate(int i, QStringView text);
+  void setGridCandidate(int i, QStringView text) {
+    if (candidates_.set(i, text)) changed(1u << i);
+  }
   void setGridPercent(int i, const QString& text);
   void setGridTitle(const QString& title);
 

@@ -243,7 +243,7 @@ void SaitenForm::showPending(Run& run, bool numbers3) {
 // Scores the ticked kinds against record c + 1 (index c), in the order
 // straight, box, Mini.
 void SaitenForm::score(Run& run, std::int32_t c, bool numbers3) {
-  const QString drawn = p.history.field(c, numbers3 ? N3Number : N4Number).toString();
+  const QStringView drawn = p.history.field(c, numbers3 ? N3Number : N4Number);
   const CandidateTexts& candidates = run.grid->candidates();
   if (StrCheck->value() == 1) {
     YosouStraight(p, run.window);

@@ -17,7 +17,7 @@ struct Box {
   Game g;
   DrawRange range;
   DigitTable digitCount{};
-  QString key;  // KeyDigits: K1 is key[0]
+  QChar key[6];  // KeyDigits: K1 is key[0]
 
   // With the all-data preset the ten draws that end the range are counted in
   // a pass of their own, four times over for Numbers 3.
@@ -39,12 +39,11 @@ struct Box {
     std::int32_t top = g.numbers3 ? lib.Get3Number(libraryValues(digitCount)) : lib.Get4Number(libraryValues(digitCount));
     if (top < 0 || top >= modulus) top = std::abs(top % modulus);
     const int k = g.numbers3 ? 4 : 5;
-    key = QString(g.places + 2, Qt::Uninitialized);
     for (int i = g.places - 1; i >= 0; --i, top /= 10) key[i] = QChar(u'0' + top % 10);
     key[g.places] = rankedChar(k);
     key[g.places + 1] = rankedChar(k + 1);
   }
-  QChar K(int i) const { return key.at(i - 1); }
+  QChar K(int i) const { return key[i - 1]; }
   // The last draw's digit at place P k, or nothing when P k names no place.
   std::optional<QChar> carryNumbers3(int k) {
     const std::int32_t a = carryAnswer(p.number(), p.history, p.stats.ReNumberCount, g, range.last - 1, k);

@@ -2,10 +2,19 @@
 #include "windows/yosou.h"
 #include "windows/prediction_steps.h"
 #include "windows/program.h"
+#include "platform/basic_format.h"
 
 using namespace prediction;
 
 namespace {
+
+// A number of three or four digits, without an allocation.
+struct Digits {
+  QChar c[4];
+  int n;
+  QChar operator[](int i) const { return c[i]; }
+  operator QStringView() const { return QStringView(c, n); }
+};
 
 struct Straight {
   Program& p;
@@ -18,9 +27,9 @@ struct Straight {
   std::int32_t lastRecord() const { return range.last - 1; }
 
   // One digit per place: the digit of rank k of that place.
-  QString rankNumber(int k) {
-    QString s(g.places, Qt::Uninitialized);
-    for (int place = 0; place < g.places; ++place) s[place] = QChar(u'0' + rankedDigit(lib, positionCount[place], k));
+  Digits rankNumber(int k) {
+    Digits s{{}, g.places};
+    for (int place = 0; place < g.places; ++place) s.c[place] = QChar(u'0' + rankedDigit(lib, positionCount[place], k));
     return s;
   }
   QChar carryDigit(int k) {
@@ -28,10 +37,10 @@ struct Straight {
   }
   // The place (0..2) of a Numbers 3 base whose digit has rank k among the
   // base's own per-place counts, or the library's answer as it came.
-  std::int32_t placeRank(const QString& base, int k) {
+  std::int32_t placeRank(const Digits& base, int k) {
     DigitTable values{};
     for (int place = 0; place < 3; ++place) {
-      const int d = cellDigit(base, place);
+      const int d = digitOf(base[place]);
       if (d >= 0) values[place] = positionCount[place][d];
     }
     return lib.CheckNumber(libraryValues(values), std::int16_t(k));
@@ -48,11 +57,11 @@ void Straight::fillNumbers3() {
   };
   static constexpr Cell kCells[8] = {{1, 3, 1}, {1, 3, 2}, {2, 1, 1}, {1, 1, 3},
                                      {2, 2, 2}, {2, 1, 3}, {1, 1, 4}, {2, 3, 4}};
-  const QString r1 = rankNumber(1), r2 = rankNumber(2);
+  const Digits r1 = rankNumber(1), r2 = rankNumber(2);
   grid.setGridCandidate(0, r1);
   grid.setGridCandidate(1, r2);
   for (int i = 0; i < 8; ++i) {
-    const QString& base = kCells[i].base == 1 ? r1 : r2;
+    const Digits& base = kCells[i].base == 1 ? r1 : r2;
     const std::int32_t place = placeRank(base, kCells[i].placeRank);
     const QChar carry = carryDigit(kCells[i].carry);
     if (place < 0 || place > 2) continue;
@@ -61,14 +70,14 @@ void Straight::fillNumbers3() {
     grid.setGridCandidate(2 + i, QStringView(text, 3));
   }
   // RankNumber 3, 4, 5, asked of the library only when a repair needs them.
-  repairDuplicates(grid, lib, Check::Straight, 3, 3, [&](int step) { return rankNumber(2 + step); });
+  repairDuplicates(grid, lib, Check::Straight, 3, 3, [&](int step) { return QStringView(rankNumber(2 + step)).toString(); });
 }
 
 void Straight::fillNumbers4() {
-  const QString r = rankNumber(1);
+  const Digits r = rankNumber(1);
   const QChar c1 = carryDigit(1), c2 = carryDigit(2), c3 = carryDigit(3);
   auto with = [&](int place, QChar digit) {
-    QString text = r;
+    QString text = QStringView(r).toString();
     text[place - 1] = digit;
     return text;
   };
