@@ -20,8 +20,9 @@ QString hitLine(std::int32_t record, const QString& kind, QStringView drawn, con
 
 void PassScore::straight(std::int32_t record, QStringView drawn, const CandidateTexts& candidates) {
   const int cells = numbers3_ ? 10 : 5;
+  CandidateTexts::Buffer buffer;
   for (int i = 0; i < cells; ++i) {
-    if (candidates[i] != drawn) continue;
+    if (candidates.view(i, buffer) != drawn) continue;
     lines_ += hitLine(record, kStraight, drawn, candidates[i]);
     ++StraightHits;
   }
@@ -36,8 +37,9 @@ void PassScore::box(NumberLibrary& lib, std::int32_t record, QStringView drawn, 
 
 void PassScore::mini(std::int32_t record, QStringView drawn, const CandidateTexts& candidates) {
   const QStringView lastTwo = drawn.mid(1, 2);
+  CandidateTexts::Buffer buffer;
   for (int i = 0; i < 10; ++i) {
-    if (QStringView(candidates[i]).mid(1, 2) != lastTwo) continue;
+    if (candidates.view(i, buffer).mid(1, 2) != lastTwo) continue;
     lines_ += hitLine(record, kMini, drawn, candidates[i]);
     ++MiniHits;
   }

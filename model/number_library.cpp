@@ -20,34 +20,51 @@ CandidateTexts::CandidateTexts(const Candidates10& texts) {
   for (int i = 0; i < 10; ++i) set(i, texts[i]);
 }
 
+const QString& CandidateTexts::operator[](int i) const {
+  const Cell& c = cells_[i];
+  if (c.stale) {
+    c.text = QString::fromLatin1(c.small.data(), c.size);
+    c.stale = false;
+  }
+  return c.text;
+}
+
+QStringView CandidateTexts::view(int i, Buffer& buffer) const {
+  const Cell& c = cells_[i];
+  if (!c.isSmall || !c.stale) return c.text;
+  for (qsizetype k = 0; k < c.size; ++k) buffer[k] = QChar(c.small[k]);
+  return QStringView(buffer, c.size);
+}
+
 bool CandidateTexts::set(int i, QStringView text) {
   Cell& c = cells_[i];
   const qsizetype n = text.size();
   const QChar* in = text.data();
-  // A back-test sets every cell three times a step: the short texts are
-  // compared and copied here, without a call into the string class.
-  if (c.text.size() == n) {
-    const QChar* old = c.text.constData();
+  // A back-test sets every cell three times a step: a short text is compared
+  // and copied as its bytes, with no string made.
+  if (c.isSmall && c.size == n) {
     qsizetype k = 0;
-    while (k < n && old[k] == in[k]) ++k;
+    while (k < n && in[k].unicode() == char16_t(c.small[k])) ++k;
     if (k == n) return false;
-  } else {
-    c.text.resize(n);
+  } else if (!c.isSmall && c.text == text) {
+    return false;
   }
-  QChar* out = c.text.data();
   bool ascii = n < qsizetype(c.small.size());
-  for (qsizetype k = 0; k < n; ++k) {
-    out[k] = in[k];
-    if (ascii) {
-      ascii = in[k].unicode() < 0x80;
-      c.small[k] = char(in[k].unicode());
-    }
+  for (qsizetype k = 0; k < n && ascii; ++k) {
+    ascii = in[k].unicode() < 0x80;
+    c.small[k] = char(in[k].unicode());
   }
   c.isSmall = ascii;
-  if (ascii)
+  if (ascii) {
     c.small[n] = '\0';
-  else
+    c.size = n;
+    c.stale = true;
+  } else {
+    c.text = text.toString();
+    c.stale = false;
+    c.size = 0;
     c.encoded = textfile::encode(c.text);
+  }
   return true;
 }
 

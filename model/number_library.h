@@ -20,23 +20,30 @@ using Candidates10 = std::array<QString, 10>;
 
 // Ten candidate texts together with the bytes the library reads for each:
 // Shift-JIS, NUL-terminated, made when the text is set. A question about
-// cells that did not change since the last one encodes nothing.
+// cells that did not change since the last one encodes nothing. The short
+// ASCII texts of the predictions are kept as their bytes alone, and become a
+// QString only when one is asked for.
 class CandidateTexts {
  public:
   CandidateTexts() = default;
   // A table of texts, as a test or a one-off question has them.
   CandidateTexts(const Candidates10& texts);  // NOLINT(google-explicit-constructor)
 
-  const QString& operator[](int i) const { return cells_[i].text; }
+  const QString& operator[](int i) const;
   const char* bytes(int i) const { return cells_[i].bytes(); }
+  // The text of cell i without a QString: a short ASCII text is widened into buffer.
+  using Buffer = QChar[16];
+  QStringView view(int i, Buffer& buffer) const;
   // Sets cell i; false when it holds that text already.
   bool set(int i, QStringView text);
 
  private:
   struct Cell {
-    QString text;
-    // The short ASCII texts of the predictions fit here; any other text is encoded.
+    // Made from the bytes at the first reading after a change.
+    mutable QString text;
+    mutable bool stale = false;
     std::array<char, 16> small{};
+    qsizetype size = 0;
     QByteArray encoded;
     bool isSmall = true;
     const char* bytes() const { return isSmall ? small.data() : encoded.constData(); }
