@@ -1,13 +1,19 @@
 #include "windows/saiten_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/expectation_form.h"
 #include "model/number_library.h"
+#include "windows/prediction_steps.h"
 #include "windows/yosou.h"
 #include "windows/main_form.h"
 #include "windows/use_data_form.h"
 #include "platform/basic_format.h"
 
 #include <algorithm>
+
+SaitenForm::SaitenForm(Program& program)
+    : forms::Form(program.ws, QStringLiteral("SaitenForm"), forms::FormKind::Dialog), p(program) {}
 
 namespace {
 
@@ -27,6 +33,28 @@ constexpr double kTrackLeft = 1260, kTrackTop = 4890, kTrackWidth = 2895, kTrack
 constexpr forms::Color kBarColor = forms::rgb(0, 0, 128);
 
 }  // namespace
+
+// What one run keeps between its steps.
+struct SaitenForm::Run {
+  std::int32_t n = 0;
+  std::int32_t s = 0;      // first step; 0: no preset, no step runs
+  std::int32_t steps = 0;  // Steps, the divisor of the bar
+  std::int32_t barOffset = 0;
+  // The pass's hits; its lines wait there until the window is next drawn.
+  backtest::PassScore score{true};
+  // The grid's values, looked up once: the prediction window stays
+  // loaded through the run.
+  prediction::PredictionGrid* grid = nullptr;
+  // The step's window as the predictions take it; the bar and the range
+  // boxes show the last step at each refresh.
+  prediction::PredictionInput window;
+  // The preset of the pass's windows: its length, or 0 for the whole history.
+  std::int32_t presetLength = 0;
+  double bar = 0;
+  // The clock at the last refresh, and whether the last step is shown.
+  std::int64_t refreshedAt = 0;
+  bool shown = true;
+};
 
 // Opens over the middle of the main window.
 void SaitenForm::Form_Load() { centerOver(p.mainForm()); }

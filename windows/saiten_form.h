@@ -4,18 +4,17 @@
 // runs the ticked prediction kinds on each window and scores the ten
 // candidates of the PredictionGrid against the draw that follows the window.
 
-#include "windows/program.h"
-#include "windows/prediction_steps.h"
 #include "model/back_test.h"
 #include "platform/forms/form.h"
 
 #include <array>
 #include <cstdint>
 
+class Program;
+
 class SaitenForm : public forms::Form {
  public:
-  explicit SaitenForm(Program& program)
-      : forms::Form(program.ws, QStringLiteral("SaitenForm"), forms::FormKind::Dialog), p(program) {}
+  explicit SaitenForm(Program& program);
 
   // 0 "採点の仕方", 1 ﾅﾝﾊﾞｰｽﾞ4 results, 2 ﾅﾝﾊﾞｰｽﾞ3 results, 3 "ﾁｪｯｸするﾀｲﾌﾟ".
   forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};
@@ -54,26 +53,7 @@ class SaitenForm : public forms::Form {
 
  private:
   // What one run keeps between its steps.
-  struct Run {
-    std::int32_t n = 0;
-    std::int32_t s = 0;      // first step; 0: no preset, no step runs
-    std::int32_t steps = 0;  // Steps, the divisor of the bar
-    std::int32_t barOffset = 0;
-    // The pass's hits; its lines wait there until the window is next drawn.
-    backtest::PassScore score{true};
-    // The grid's values, looked up once: the prediction window stays
-    // loaded through the run.
-    prediction::PredictionGrid* grid = nullptr;
-    // The step's window as the predictions take it; the bar and the range
-    // boxes show the last step at each refresh.
-    prediction::PredictionInput window;
-    // The preset of the pass's windows: its length, or 0 for the whole history.
-    std::int32_t presetLength = 0;
-    double bar = 0;
-    // The clock at the last refresh, and whether the last step is shown.
-    std::int64_t refreshedAt = 0;
-    bool shown = true;
-  };
+  struct Run;
   void designChoices();
   void designResults();
   // From the confirmation to the last totals.

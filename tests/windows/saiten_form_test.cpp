@@ -366,9 +366,11 @@ TEST_F(SaitenFormTest, TheScreenCatchesUpOncePerIntervalAndAtEachPassEnd) {
     EXPECT_EQ(shown[passEnds[1]].bar, 1448 + 1410);
     EXPECT_EQ(passEnds[1], shown.size() - 1);
     // Within a pass, two refreshes lie at least the interval apart.
-    for (std::size_t k = 2; k < shown.size(); ++k)
-      if (k != passEnds[0] && k != passEnds[1] && k != passEnds[0] + 1)
+    for (std::size_t k = 2; k < shown.size(); ++k) {
+      if (k != passEnds[0] && k != passEnds[1] && k != passEnds[0] + 1) {
         EXPECT_GE(shown[k].clock - shown[k - 1].clock, 16) << k;
+      }
+    }
     for (const Shown& w : shown) EXPECT_EQ(w.first, QStringLiteral("1"));
     // A cell's label changes at most once between two refreshes, to the
     // value the refresh shows: the three predictions of a step do not reach it.
@@ -386,10 +388,11 @@ TEST_F(SaitenFormTest, TheScreenCatchesUpOncePerIntervalAndAtEachPassEnd) {
     }
     // The pacing changes what is drawn when, never what the run finds.
     const QString results = form().SaitenText(0).text() + form().SaitenText(1).text();
-    if (clockStep == 16)
+    if (clockStep == 16) {
       resultsAtEveryStep = results;
-    else
+    } else {
       EXPECT_EQ(results, resultsAtEveryStep);
+    }
     EXPECT_EQ(range(), QStringList({"1", "40"}));
     EXPECT_EQ(form().Shape(1).width(), 1448 + 1410);
     form().unload();
