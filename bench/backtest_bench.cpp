@@ -112,11 +112,20 @@ QApplication& application() {
   return *app;
 }
 
-// The real window system, with the player's OK to the confirmation.
+// The real window system, with the player's OK to the confirmation; it
+// counts the refreshes and the time they take.
 class ConfirmingWindowSystem : public qtface::QtWindowSystem {
  public:
   int msgBox(const QString&, int, const QString&) override { return forms::vbOK; }
   void beep() override {}
+  void refresh() override {
+    const auto start = std::chrono::steady_clock::now();
+    qtface::QtWindowSystem::refresh();
+    refreshMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++refreshes;
+  }
+  int refreshes = 0;
+  double refreshMs = 0;
 };
 
 void BM_BackTest_WholeHistory_BothGames_RealWindows(benchmark::State& state) {
@@ -142,6 +151,8 @@ void BM_BackTest_WholeHistory_BothGames_RealWindows(benchmark::State& state) {
     app.processEvents();
   }
   counters(state, p);
+  state.counters["refreshes"] = double(ws.refreshes) / double(state.iterations());
+  state.counters["refresh_ms"] = ws.refreshMs / double(state.iterations());
 }
 
 BENCHMARK(BM_BackTest_Scaling)->Arg(882)->Arg(1764)->Arg(3527)->Arg(7054)->Unit(benchmark::kMillisecond)->Iterations(5);
