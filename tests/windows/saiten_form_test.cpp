@@ -345,10 +345,12 @@ TEST_F(SaitenFormTest, TheScreenCatchesUpOncePerIntervalAndAtEachPassEnd) {
         EXPECT_EQ(p().expectationForm().GridPercent(i).caption(), grid.GridPercent(i)) << i;
       }
     };
+    int lastBoxChanges = 0;
     ws().onControlChanged = [&](forms::Control& c, forms::Property) {
       if (ws().heldUpdates == 0) return;
       for (int i = 0; i < 10; ++i)
         if (&c == &p().expectationForm().GridCandidate(i)) events += u'L';
+      if (&c == &use().Text(1)) ++lastBoxChanges;
     };
     run();
     ws().onRefresh = nullptr;
@@ -377,10 +379,16 @@ TEST_F(SaitenFormTest, TheScreenCatchesUpOncePerIntervalAndAtEachPassEnd) {
     for (const QString& between : events.split(u'R')) EXPECT_LE(between.size(), 10) << events.toStdString();
     EXPECT_TRUE(events.endsWith(u'R'));
     if (clockStep == 16) {
-      // Every step is shown: 1 + 37 + 37 refreshes.
+      // Every step is shown: 1 + 37 + 37 refreshes; the last box names
+      // each step of both passes (3 .. 39 twice), then the last draw.
       EXPECT_EQ(ws().refreshes, 75);
+      EXPECT_EQ(lastBoxChanges, 75);
     } else if (clockStep == 0) {
       EXPECT_EQ(ws().refreshes, 3);
+      // The steps hand the predictions their windows as numbers: the last
+      // box changes only at the first pass's end (40 -> 39) and when the run
+      // puts the last draw back (39 -> 40); the second pass ends on 39 again.
+      EXPECT_EQ(lastBoxChanges, 2);
     } else {
       // Live: more than the start and the two pass ends, fewer than the steps.
       EXPECT_GT(ws().refreshes, 3);
