@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -76,6 +78,12 @@ QtWindowSystem::QtWindowSystem() : renderer_(Twips{1440.0 / logicalDpiX(), 1440.
   // Menus, title bars and message boxes in the Japanese system font of the
   // original platform.
   QApplication::setFont(toQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9}));
+  // The interface is Japanese whatever the desktop's language: Qt's dialogs
+  // speak it too, and write file types, sizes and dates as it does. Without
+  // the translation file they stay English and work the same.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  if (qtWords_.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtWords_);
 }
 
 QtWindowSystem::~QtWindowSystem() = default;
