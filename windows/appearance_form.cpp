@@ -79,7 +79,9 @@ void AppearanceForm::Option_Click(int Index) {
     return;
   }
   UseDataForm& use = p.useDataForm();
-  const auto range = use.range();
+  // A range typed with its first draw after its last is no draw at all: the
+  // counts show 0 and what divides by the draw count keeps its figures.
+  const auto range = use.range(EmptyRange::Allowed);
   if (!range) return;
   showStatistics(StatisticsPass(p.history, use.isNumbers3(), range->first, range->last, Index), Index);
 }
