@@ -52,8 +52,10 @@ void AppearanceForm::design() {
       l.move(left, tops[row], 495, 195);
       l.setAlignment(2);
       l.setBackStyle(0);
-      // Neighbours stand 360 twips apart: a smaller size keeps "100%" and five-digit counts apart.
+      // Neighbours stand 360 twips apart: a smaller size keeps "100%" apart,
+      // and a count of four or more digits shrinks further to keep a gap.
       if (row > 0) l.setFont(small);
+      if (row == 2) l.setFitWidth(360);
       l.setCaption(designed[row]);
     }
   }
