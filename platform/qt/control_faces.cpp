@@ -275,11 +275,17 @@ class OptionButtonFace : public ControlFace {
   }
   void applyValue() override {
     const bool on = static_cast<forms::OptionButton&>(control_).value();
-    if (radio_->isChecked() == on) return;
-    // An exclusive group never unchecks its checked button by itself.
-    group_->setExclusive(false);
-    radio_->setChecked(on);
-    group_->setExclusive(true);
+    if (radio_->isChecked() != on) {
+      // An exclusive group never unchecks its checked button by itself.
+      group_->setExclusive(false);
+      radio_->setChecked(on);
+      group_->setExclusive(true);
+    }
+    // Tab enters a group of options at the chosen one (Qt would keep it at
+    // the one last focused).
+    if (on)
+      for (QAbstractButton* b : group_->buttons())
+        b->setFocusPolicy(b == radio_ ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
   }
   QRadioButton* radio_;
   QButtonGroup* group_;
