@@ -21,6 +21,8 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QListView>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -99,7 +101,8 @@ class JapaneseHeads : public QIdentityProxyModel {
 class NameOnlyFileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
-    if (info.isDir() || info.isRoot()) return QFileIconProvider::type(info);
+    // The folder's word in the locale's language, as the files' types are.
+    if (info.isDir() || info.isRoot()) return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
     return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
   }
   QIcon icon(const QFileInfo& info) const override {
@@ -182,6 +185,10 @@ class FileDialog : public QFileDialog {
     setLabelText(FileType, QStringLiteral("ファイルの種類(&T):"));
     setLabelText(Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("開く(&O)"));
     setLabelText(Reject, QStringLiteral("キャンセル"));
+    // The side bar at least as wide as its widest place ("コンピュータ").
+    if (auto* side = findChild<QListView*>(QStringLiteral("sidebar")))
+      side->setMinimumWidth(side->sizeHintForColumn(0) + 2 * side->frameWidth() +
+                            side->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (!(r.flags & forms::OFN_HIDEREADONLY)) {
       // The read-only box below the name and type fields.
       readOnly = new QCheckBox(QStringLiteral("読み取り専用ファイルとして開く(&R)"), this);

@@ -493,15 +493,21 @@ TEST_F(CommonDialogsTest, TheFileDialogSpeaksJapanese) {
   ASSERT_TRUE(six.open(QIODevice::ReadWrite));
   ASSERT_TRUE(six.setFileTime(changed, QFileDevice::FileModificationTime));
   six.close();
-  QStringList tips, menu, sideBar;
-  QString size, type, date, acceptOnFolder;
+  QStringList tips, menu, sideBar, cutPlaces;
+  QString size, type, date, folderType, acceptOnFolder;
   whenShown<QFileDialog>([&](QFileDialog& d) {
     for (const char* name : {"backButton", "toParentButton", "newFolderButton", "listModeButton", "detailModeButton"})
       if (auto* b = d.findChild<QToolButton*>(QLatin1String(name))) tips << b->toolTip();
     for (const char* name : {"qt_rename_action", "qt_delete_action", "qt_show_hidden_action", "qt_new_folder_action"})
       if (auto* a = d.findChild<QAction*>(QLatin1String(name))) menu << a->text();
     if (auto* side = d.findChild<QListView*>(QStringLiteral("sidebar")))
-      for (int row = 0; row < side->model()->rowCount(); ++row) sideBar << side->model()->index(row, 0).data().toString();
+      for (int row = 0; row < side->model()->rowCount(); ++row) {
+        const QModelIndex place = side->model()->index(row, 0);
+        sideBar << place.data().toString();
+        // Each place is seen whole.
+        if (side->sizeHintForIndex(place).width() > side->minimumWidth() - 2 * side->frameWidth())
+          cutPlaces << place.data().toString();
+      }
     auto* list = d.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = list ? list->model() : nullptr;
     if (model) {
@@ -509,7 +515,10 @@ TEST_F(CommonDialogsTest, TheFileDialogSpeaksJapanese) {
       for (int tries = 0; tries < 200; ++tries) {
         const QModelIndexList found = model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole,
                                                    QStringLiteral("six.txt"), 1, Qt::MatchExactly);
-        if (!found.isEmpty()) {
+        const QModelIndexList folder = model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                    QStringLiteral("sub"), 1, Qt::MatchExactly);
+        if (!found.isEmpty() && !folder.isEmpty()) {
+          folderType = folder.first().siblingAtColumn(2).data().toString();
           size = found.first().siblingAtColumn(1).data().toString();
           type = found.first().siblingAtColumn(2).data().toString();
           date = found.first().siblingAtColumn(3).data().toString();
@@ -542,6 +551,9 @@ TEST_F(CommonDialogsTest, TheFileDialogSpeaksJapanese) {
                                QStringLiteral("新しいフォルダ(&N)")}));
   EXPECT_TRUE(sideBar.contains(QStringLiteral("コンピュータ"))) << sideBar.join(u',').toStdString();
   EXPECT_FALSE(sideBar.contains(QStringLiteral("Computer")));
+  EXPECT_TRUE(cutPlaces.isEmpty()) << cutPlaces.join(u',').toStdString();
+  EXPECT_NE(folderType, QStringLiteral("Folder"));
+  EXPECT_EQ(folderType, QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment());
   EXPECT_EQ(size, QStringLiteral("6 バイト"));
   EXPECT_EQ(type, QStringLiteral("平文テキストドキュメント"));
   EXPECT_EQ(date, QStringLiteral("2026/12/30 0:56"));
