@@ -140,6 +140,11 @@ QSize QtWindowSystem::screenSize() const {
   return s ? s->size() : QSize(1024, 768);
 }
 
+QRect QtWindowSystem::workArea() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+}
+
 double QtWindowSystem::twipsPerPixelX() const { return renderer_.twips().perPixelX; }
 double QtWindowSystem::twipsPerPixelY() const { return renderer_.twips().perPixelY; }
 
