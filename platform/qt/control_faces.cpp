@@ -143,7 +143,7 @@ class LabelFace : public ControlFace {
   forms::Label& model() const { return static_cast<forms::Label&>(control_); }
   void apply(forms::Property p) override {
     ControlFace::apply(p);
-    if (p == forms::Property::Geometry || p == forms::Property::Font) applyCaption();
+    if (p == forms::Property::Geometry || p == forms::Property::Font || p == forms::Property::Style) applyCaption();
   }
   void applyCaption() override {
     QString t = control_.caption();
@@ -155,6 +155,7 @@ class LabelFace : public ControlFace {
       const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
       if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
     }
+    applyAlignment(t);
     // "&" marks the access key, underlined as in a menu; "&&" is an ampersand.
     if (t.contains(u'&')) {
       label_->setTextFormat(Qt::RichText);
@@ -178,10 +179,18 @@ class LabelFace : public ControlFace {
     }
     return html;
   }
-  void applyStyle() override {
+  // A line longer than its label shows its beginning, whatever the label's
+  // alignment: a centred cell would show a middle part the player never typed
+  // together there.
+  void applyAlignment(const QString& shown) {
     const int a = model().alignment();
-    const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (!model().wordWrap() && !shown.contains(u'\n') &&
+        label_->fontMetrics().horizontalAdvance(QString(shown).remove(u'&')) > label_->contentsRect().width())
+      h = Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignTop);
+  }
+  void applyStyle() override {
     label_->setWordWrap(model().wordWrap());
     if (control_.borderStyle() == 1) {
       label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -421,6 +421,37 @@ TEST_F(RendererTest, LabelsShowAlignmentBorderBackAndColours) {
   EXPECT_TRUE(label->font().bold());
 }
 
+TEST_F(RendererTest, ALineLongerThanItsLabelShowsItsBeginning) {
+  // Label 0 is 1500 x 240 twips, 100 pixels wide.
+  forms::Label& l = form.Label(0);
+  QLabel* label = widget<QLabel>(l);
+  const QString longLine = QStringLiteral("0123456789").repeated(21);  // far wider than 100 pixels
+  struct Case {
+    int alignment;
+    QString caption;
+    Qt::Alignment shown;
+  };
+  const Case cases[] = {
+      {2, longLine, Qt::AlignLeft},  {1, longLine, Qt::AlignLeft}, {0, longLine, Qt::AlignLeft},
+      {2, QStringLiteral("12"), Qt::AlignHCenter}, {1, QStringLiteral("12"), Qt::AlignRight},
+  };
+  for (const Case& c : cases) {
+    l.setAlignment(c.alignment);
+    l.setCaption(c.caption);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.shown) << c.alignment << " " << c.caption.size();
+    // The whole text stays the label's.
+    EXPECT_EQ(label->text(), c.caption);
+  }
+  // A wider label that now holds the text goes back to its own alignment.
+  l.setAlignment(2);
+  l.setCaption(QStringLiteral("0123456789"));
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  l.setWidth(15.0 * 10);  // 10 pixels: too narrow now
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  l.setWidth(1500);
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
 TEST_F(RendererTest, ADisabledControlShowsTheGreyedTextOfTheStyle) {
   struct Case {
     forms::Control* control;
