@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -211,6 +212,34 @@ void FormRenderer::createMainWindow(FormFace& face) {
   face.client = area->viewport();
   mdiParent_ = face.ctx;
   new EventHook(face.ctx, area->viewport(), [this, f = &face](QObject*, QEvent* e) { return onAreaMouse(*f, e); });
+  // The keys reach whichever control of a child window has the focus, so the
+  // MDI keys are taken on their way there.
+  new EventHook(face.ctx, qApp, [this](QObject* o, QEvent* e) { return onMdiKey(o, e); });
+}
+
+// The MDI keys of the platform: Ctrl+F4 asks the child window that holds the
+// focus to close, as its close box does; Ctrl+F6 and Ctrl+Shift+F6 go to the
+// next and the previous child window, as Ctrl+Tab does.
+bool FormRenderer::onMdiKey(QObject* target, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_F4 && key->key() != Qt::Key_F6)) return false;
+  QMdiArea* area = mdiArea();
+  auto* w = qobject_cast<QWidget*>(target);
+  if (!area || !w || !area->isAncestorOf(w)) return false;
+  if (key->key() == Qt::Key_F6) {
+    if (key->modifiers() & Qt::ShiftModifier)
+      area->activatePreviousSubWindow();
+    else
+      area->activateNextSubWindow();
+    return true;
+  }
+  for (QWidget* p = w; p && p != area; p = p->parentWidget())
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(p)) {
+      sw->close();
+      return true;
+    }
+  return false;
 }
 
 void FormRenderer::createSubWindow(FormFace& face) {

@@ -92,6 +92,7 @@ class FormRenderer : public QObject {
   void watchExposure(QWidget* window);
   void onFocusChanged(QWidget* now);
   bool onAreaMouse(FormFace& face, QEvent* e);
+  bool onMdiKey(QObject* target, QEvent* e);
 
   QAction* makeAction(FormFace& face, forms::Menu& m, QWidget* parent, bool inBar);
   void fillMenu(FormFace& face, QMenu* menu, forms::Menu& m, bool inBar);

@@ -820,6 +820,34 @@ TEST_F(MdiTest, ACloseThatTheWindowCancelsKeepsItOpen) {
   EXPECT_FALSE(r().mdiArea()->subWindowList().contains(closed.data()));
 }
 
+TEST_F(MdiTest, TheMdiKeysCloseAndStepThroughTheChildWindows) {
+  QWidget* inOne = r().widgetOf(one.Label(0));
+  ASSERT_NE(inOne, nullptr);
+  // Ctrl+F4 asks the child window as its close box does: refused, it stays.
+  one.cancelClose = 1;
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ControlModifier);
+  EXPECT_EQ(one.unloadCalls, 1);
+  EXPECT_TRUE(one.isLoaded());
+  EXPECT_TRUE(sub(one)->isVisible());
+  // F4 alone, or with Alt or Shift, is the control's own key.
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ShiftModifier);
+  sendKey(inOne, Qt::Key_F4, QString());
+  EXPECT_EQ(one.unloadCalls, 1);
+
+  // Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous child window.
+  r().mdiArea()->setActiveSubWindow(sub(one));
+  sendKey(inOne, Qt::Key_F6, QString(), Qt::ControlModifier);
+  EXPECT_EQ(r().mdiArea()->activeSubWindow(), sub(two));
+  sendKey(r().widgetOf(two.Label(0)), Qt::Key_F6, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(r().mdiArea()->activeSubWindow(), sub(one));
+
+  // Not refused, Ctrl+F4 closes it.
+  one.cancelClose = 0;
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ControlModifier);
+  EXPECT_EQ(one.unloadCalls, 2);
+  EXPECT_FALSE(one.isLoaded());
+}
+
 TEST_F(MdiTest, TheWindowListNamesTheOpenChildren) {
   QMenu* windowMenu = r().actionOf(main.TopMenu(10))->menu();
   ASSERT_NE(windowMenu, nullptr);
