@@ -200,10 +200,14 @@ class LabelFace : public ControlFace {
     }
   }
   void applyColors() override {
-    // On the system's colour the label shows its container's face through,
-    // which a style may draw a shade off the window colour (a frame's inside).
+    // An opaque label covers what lies below it (a frame drawn with a shape
+    // and a line in a picture). On the system's colour it does so in the face
+    // colour, except inside a frame, whose inside a style may draw a shade off
+    // that colour: there the frame's own face shows through.
+    const forms::Control* box = control_.container();
+    const bool inFrame = box && box->kind() == forms::ControlKind::Frame;
     paint(label_, control_, QPalette::WindowText, QPalette::Window,
-          control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
+          control_.backStyle() == 1 && (!isSystemColor(control_.backColor()) || !inFrame));
     if (control_.borderStyle() == 1) {
       // The sunken border's lower and right edges are drawn in a visible grey,
       // not the light colour that vanishes beside a white cell: a table of

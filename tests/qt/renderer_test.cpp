@@ -501,6 +501,31 @@ TEST_F(RendererTest, ALabelOfTheDefaultColoursShowsItsFramesFace) {
   EXPECT_EQ(QColor(frame->grab().toImage().pixel(144, 40)), QColor(Qt::white));
 }
 
+TEST_F(RendererTest, AnOpaqueLabelOutsideAFrameCoversWhatLiesBelowIt) {
+  // A caption drawn over a line, as a frame made of a rectangle and a label
+  // in a picture is, hides the line in the face colour; inside a real frame
+  // the frame's face shows through instead (the test above).
+  struct Case {
+    forms::Label* label;
+    int backStyle;
+    bool fills;
+  };
+  const Case cases[] = {{&form.Label(0), 1, true},   // on the window
+                        {&form.Label(1), 1, true},   // in a picture
+                        {&form.Label(0), 0, false},  // transparent
+                        {&form.Label(1), 0, false},
+                        {&form.Label(2), 1, false}};  // in a frame
+  for (const Case& c : cases) {
+    c.label->setBackStyle(c.backStyle);
+    QLabel* label = widget<QLabel>(*c.label);
+    EXPECT_EQ(label->autoFillBackground(), c.fills) << c.label->index() << " " << c.backStyle;
+    const QImage image = label->grab().toImage();
+    if (c.fills)
+      EXPECT_EQ(QColor(image.pixel(label->width() - 2, label->height() - 2)), QApplication::palette(label->parentWidget()).color(QPalette::Window))
+          << c.label->index();
+  }
+}
+
 TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
   struct Case {
     const char16_t* caption;
