@@ -312,11 +312,40 @@ void FormRenderer::hookWindow(FormFace& face) {
       return;
     }
     --f->busy;
+    if (f->busy == 0 && refuseState(*f)) return;
     takeState(*f);
     // Back to normal: the window takes the model's geometry, which may have
     // changed while it was minimised or maximised.
     if (ctx->alive && f->busy == 0 && f->form.windowState() == forms::vbNormal) applyGeometry(*f);
   };
+}
+
+// A window manager may draw minimise and maximise buttons on a window that
+// asks for none, and iconify a modal window together with the main window
+// (which leaves the player nothing on the screen). A fixed-size or modal
+// window therefore stays normal, and the main window stays shown while a
+// modal window is up, as the platform disables a modal window's owner.
+bool FormRenderer::refuseState(FormFace& face) {
+  QWidget* w = face.window;
+  const int s = stateOf(w);
+  const bool dialog = dynamic_cast<FormDialog*>(w) && (face.form.isModal() || !face.form.sizable());
+  const bool owner = face.ctx == mdiParent_ && s == forms::vbMinimized && QApplication::activeModalWidget();
+  if (s == forms::vbNormal || (!dialog && !owner)) return false;
+  FaceContext* ctx = face.ctx;
+  QMetaObject::invokeMethod(
+      ctx,
+      [ctx] {
+        if (!ctx->alive || !ctx->face->window) return;
+        FormFace& f = *ctx->face;
+        ++f.busy;
+        if (f.form.windowState() == forms::vbMaximized)
+          f.window->showMaximized();
+        else
+          f.window->showNormal();
+        --f.busy;
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 void FormRenderer::applyCaption(FormFace& face) {

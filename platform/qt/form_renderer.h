@@ -88,6 +88,7 @@ class FormRenderer : public QObject {
   void applyVisible(FormFace& face);
   void takeGeometry(FormFace& face);
   void takeState(FormFace& face);
+  bool refuseState(FormFace& face);
   void showMainWindow();
   void watchExposure(QWidget* window);
   void onFocusChanged(QWidget* now);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/font_map.h"
+#include "platform/qt/form_windows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -91,6 +92,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
   QMessageBox box(dialogParent());
+  new StaysNormal(&box);
   box.setIcon(look.icon);
   box.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   box.setTextFormat(Qt::PlainText);
@@ -114,6 +116,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
 
 QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   QInputDialog dialog(dialogParent());
+  new StaysNormal(&dialog);
   dialog.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);

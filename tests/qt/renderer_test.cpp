@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -871,6 +872,64 @@ TEST_F(MdiTest, TheMdiKeysCloseAndStepThroughTheChildWindows) {
   sendKey(inOne, Qt::Key_F4, QString(), Qt::ControlModifier);
   EXPECT_EQ(one.unloadCalls, 2);
   EXPECT_FALSE(one.isLoaded());
+}
+
+class FixedForm : public forms::Form {
+ public:
+  explicit FixedForm(forms::WindowSystem& ws) : forms::Form(ws, QStringLiteral("FixedForm"), forms::FormKind::Dialog) {}
+
+ protected:
+  void design() override {
+    setSizable(false);
+    setCaption(QStringLiteral("固定"));
+    move(1500, 1500, 4500, 3000);
+  }
+};
+
+TEST_F(MdiTest, FixedAndModalWindowsOfferNeitherMinimiseNorMaximise) {
+  const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  // A resizable child window keeps both buttons.
+  EXPECT_EQ(sub(one)->windowFlags() & minMax, minMax);
+
+  FixedForm fixed(ws);
+  fixed.show();
+  QWidget* w = r().windowOf(fixed);
+  EXPECT_EQ(w->windowFlags() & minMax, Qt::WindowFlags());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  // A window manager that draws the buttons anyway does not get to use them.
+  w->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(fixed.windowState(), forms::vbNormal);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(fixed.windowState(), forms::vbNormal);
+  fixed.unload();
+
+  // A message box: neither button; and while it is up, neither it nor the
+  // main window behind it is minimised.
+  main.setWindowState(forms::vbMaximized);
+  bool checked = false;
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    EXPECT_EQ(box.windowFlags() & minMax, Qt::WindowFlags());
+    box.showMinimized();
+    r().mainWindow()->showMinimized();
+    QTimer::singleShot(0, [&] {
+      EXPECT_FALSE(box.isMinimized());
+      EXPECT_FALSE(r().mainWindow()->isMinimized());
+      EXPECT_TRUE(r().mainWindow()->isMaximized());
+      EXPECT_EQ(main.windowState(), forms::vbMaximized);
+      checked = true;
+      box.button(QMessageBox::Ok)->click();
+    });
+  });
+  EXPECT_EQ(ws.msgBox(QStringLiteral("確認"), forms::vbOKOnly, forms::kAppTitle), forms::vbOK);
+  EXPECT_TRUE(checked);
+  // With no modal window up, the main window minimises as the player asks.
+  r().mainWindow()->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.windowState(), forms::vbMinimized);
 }
 
 TEST_F(MdiTest, TheWindowListNamesTheOpenChildren) {
