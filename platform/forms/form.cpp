@@ -134,6 +134,7 @@ QRectF Form::currentGeometry() const {
 }
 
 void Form::centerOver(const Form& owner) {
+  load();  // its designed size
   const QRectF o = owner.currentGeometry();
   move(o.left() + (o.width() - width()) / 2, o.top() + (o.height() - height()) / 2);
   keepTitleBarOnScreen();

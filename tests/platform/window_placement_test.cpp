@@ -66,6 +66,16 @@ TEST(WindowPlacement, ADialogCentresOverTheMainWindowAsItStandsNow) {
   }
 }
 
+TEST(WindowPlacement, AWindowNotYetLoadedCentresWithItsDesignedSize) {
+  forms::TestWindowSystem ws;
+  PlainForm main(ws, forms::FormKind::MdiParent, {0, 0, 15360, 11520});
+  main.load();
+  PlainForm dialog(ws, forms::FormKind::Dialog, {0, 0, 6000, 3000});
+  dialog.centerOver(main);
+  EXPECT_EQ(dialog.left(), (15360 - 6000) / 2);
+  EXPECT_EQ(dialog.top(), (11520 - 3000) / 2);
+}
+
 TEST(WindowPlacement, OnlyWindowsOfTheirOwnAreKeptOnTheScreen) {
   forms::TestWindowSystem ws;
   PlainForm dialog(ws, forms::FormKind::Dialog, {-5000, -5000, 4800, 3600});

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -930,6 +931,35 @@ TEST_F(MdiTest, FixedAndModalWindowsOfferNeitherMinimiseNorMaximise) {
   r().mainWindow()->showMinimized();
   QCoreApplication::processEvents();
   EXPECT_EQ(main.windowState(), forms::vbMinimized);
+}
+
+TEST_F(MdiTest, ADialogCentresOverTheMaximisedMainWindowOnTheScreen) {
+  // The main window shrunk to 200 x 110 pixels at (100, 100) and maximised:
+  // the dialog (300 x 200 pixels) opens in the middle of the work area, not
+  // over the small normal place, and wholly on the screen.
+  main.setWindowState(forms::vbNormal);
+  main.move(1500, 1500, 3000, 1650);
+  main.setWindowState(forms::vbMaximized);
+  QCoreApplication::processEvents();
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_TRUE(r().mainWindow()->isMaximized());
+  FixedForm dialog(ws);
+  dialog.centerOver(main);
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QRect shown = r().windowOf(dialog)->frameGeometry();
+  EXPECT_EQ(shown.size(), QSize(300, 200));
+  EXPECT_EQ(shown.topLeft(), work.topLeft() + QPoint((work.width() - 300) / 2, (work.height() - 200) / 2));
+  EXPECT_TRUE(work.contains(shown));
+  // Centred over a small main window in the corner it would stand at
+  // (-50, -45): its title bar is pulled in to the work area's corner.
+  main.setWindowState(forms::vbNormal);
+  main.move(0, 0, 3000, 1650);
+  QCoreApplication::processEvents();
+  dialog.centerOver(main);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(r().windowOf(dialog)->frameGeometry().topLeft(), work.topLeft());
+  dialog.unload();
 }
 
 TEST_F(MdiTest, TheWindowListNamesTheOpenChildren) {
