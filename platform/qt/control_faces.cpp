@@ -180,6 +180,7 @@ class LabelFace : public ControlFace {
       const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
       if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
     }
+    applyAlignment(t);
     // "&" marks the access key, underlined as in a menu; "&&" is an ampersand.
     if (t.contains(u'&')) {
       label_->setTextFormat(Qt::RichText);
@@ -203,10 +204,18 @@ class LabelFace : public ControlFace {
     }
     return html;
   }
-  void applyStyle() override {
+  // A line longer than its label shows its beginning, whatever the label's
+  // alignment: a centred cell would show a middle part the player never typed
+  // together there.
+  void applyAlignment(const QString& shown) {
     const int a = model().alignment();
-    const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (!model().wordWrap() && !shown.contains(u'\n') &&
+        label_->fontMetrics().horizontalAdvance(QString(shown).remove(u'&')) > label_->contentsRect().width())
+      h = Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignTop);
+  }
+  void applyStyle() override {
     label_->setWordWrap(model().wordWrap());
     if (control_.borderStyle() == 1) {
       label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -216,10 +225,14 @@ class LabelFace : public ControlFace {
     }
   }
   void applyColors() override {
-    // On the system's colour the label shows its container's face through,
-    // which a style may draw a shade off the window colour (a frame's inside).
+    // An opaque label covers what lies below it (a frame drawn with a shape
+    // and a line in a picture). On the system's colour it does so in the face
+    // colour, except inside a frame, whose inside a style may draw a shade off
+    // that colour: there the frame's own face shows through.
+    const forms::Control* box = control_.container();
+    const bool inFrame = box && box->kind() == forms::ControlKind::Frame;
     paint(label_, control_, QPalette::WindowText, QPalette::Window,
-          control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
+          control_.backStyle() == 1 && (!isSystemColor(control_.backColor()) || !inFrame));
     if (control_.borderStyle() == 1) {
       // The sunken border's lower and right edges are drawn in a visible grey,
       // not the light colour that vanishes beside a white cell: a table of

@@ -2,6 +2,7 @@
 
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/font_map.h"
+#include "platform/qt/form_windows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -100,6 +101,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
   QMessageBox box(dialogParent());
+  new StaysNormal(&box);
   box.setIcon(look.icon);
   box.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   box.setTextFormat(Qt::PlainText);
@@ -123,6 +125,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
 
 QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   QInputDialog dialog(dialogParent());
+  new StaysNormal(&dialog);
   dialog.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
@@ -147,6 +150,11 @@ void QtWindowSystem::popupMenu(forms::Form& form, forms::Menu& menu, double x, d
 QSize QtWindowSystem::screenSize() const {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->size() : QSize(1024, 768);
+}
+
+QRect QtWindowSystem::workArea() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(QPoint(0, 0), screenSize());
 }
 
 double QtWindowSystem::twipsPerPixelX() const { return renderer_.twips().perPixelX; }

@@ -36,6 +36,7 @@ class QtWindowSystem : public forms::WindowSystem {
   void runModal(forms::Form& form) override;
   void popupMenu(forms::Form& form, forms::Menu& menu, double x, double y) override;
   QSize screenSize() const override;
+  QRect workArea() const override;
   double twipsPerPixelX() const override;
   double twipsPerPixelY() const override;
   void openUrl(const QString& url) override;
