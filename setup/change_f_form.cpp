@@ -65,7 +65,7 @@ void ChangeFForm::MakeFolda_Click() {
     const QString folder = base + QLatin1Char('/') + (leadingSeparator ? name.mid(1) : name);
     // One level only: a missing folder on the way is a failure, not made.
     FileError error;
-    if (!MakeFolder(folder, &error))
+    if (!FileOps().MakeFolder(folder, &error))
       p.ws.msgBox(error.description + QLatin1Char('\n') +
                       QStringLiteral("上のｴﾗｰが発生したためﾌｫﾙﾀﾞが作成出来ませんでした。"),
                   forms::vbOKOnly, kAppName);

@@ -22,6 +22,7 @@
 #include "model/number_library.h"
 #include "model/statistics_pass.h"
 #include "platform/forms/window_system.h"
+#include "platform/product.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
 
@@ -49,7 +50,6 @@ class VersionForm;
 class DoYouForm;
 class ReportMenus;
 
-inline const QString kAppName = QStringLiteral("Pelbrook32");
 // The maker's home page: the first web item of the menus, the version window
 // and the first tip all open this one address.
 inline const QString kMakerHomePage = QStringLiteral("http://www.drelmont.example/");

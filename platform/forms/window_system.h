@@ -9,6 +9,7 @@
 // how the renderer keeps its widgets in step with the models.
 
 #include "platform/forms/control.h"
+#include "platform/product.h"
 
 #include <QSize>
 #include <QString>
@@ -108,7 +109,8 @@ struct PrintDialogRecord {
   int copies = 0;
 };
 
-inline const QString kAppTitle = QStringLiteral("Pelbrook32");
+// The default title of message and input boxes.
+inline const QString& kAppTitle = kAppName;
 
 class WindowSystem {
  public:
