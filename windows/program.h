@@ -84,6 +84,10 @@ class Program {
     return settings.SaveSetting(kAppName, kSettingSection, key, value);
   }
 
+  // Opens a web page; when nothing can open it, the player is given the
+  // address to type by hand.
+  void openWebPage(const QString& url);
+
   // The windows, each created on its first use; it loads when touched.
   virtual MainForm& mainForm() = 0;
   virtual AppearanceForm& appearanceForm() = 0;

@@ -131,8 +131,8 @@ class WindowSystem {
   virtual QSize screenSize() const = 0;
   virtual double twipsPerPixelX() const { return 15; }
   virtual double twipsPerPixelY() const { return 15; }
-  // The shell's "open" verb on a web address; the result is not reported.
-  virtual void openUrl(const QString& url) = 0;
+  // The shell's "open" verb on a web address: false when no opener took it.
+  virtual bool openUrl(const QString& url) = 0;
   // The help viewer on a help file: HELP_FINDER, HELP_PARTIALKEY,
   // HELP_HELPONHELP, HELP_QUIT.
   virtual void winHelp(const QString& helpFile, int command, const QString& data = QString()) = 0;

@@ -125,7 +125,12 @@ class TestWindowSystem : public WindowSystem {
   void runModal(Form& form) override;
   void popupMenu(Form& form, Menu& menu, double x, double y) override;
   QSize screenSize() const override { return screen_; }
-  void openUrl(const QString& url) override { urls << url; }
+  // Script: whether a web address finds an opener.
+  bool urlsOpen = true;
+  bool openUrl(const QString& url) override {
+    urls << url;
+    return urlsOpen;
+  }
   void winHelp(const QString& helpFile, int command, const QString& data) override {
     helpCalls.push_back({helpFile, command, data});
   }
