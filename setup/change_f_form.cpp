@@ -5,13 +5,12 @@
 
 namespace setup {
 
-// The window's height holds the menu bar too (19 pixels).
+// The window's inside holds the menu bar too (19 pixels) above the client area.
 constexpr double kMenuBarHeight = 285;
 
 void ChangeFForm::design() {
   setCaption(QStringLiteral("ﾌｫﾙﾀﾞの変更"));
-  setSizable(false);
-  move(0, 0, 3390 + kFrameWidth, 4005 + kFrameHeight + kMenuBarHeight);
+  fixClientArea(3390, 4005 + kMenuBarHeight);
 
   auto& label = add(Label, nullptr);
   label.setCaption(QStringLiteral("ｲﾝｽﾄｰﾙしたいﾌｫﾙﾀﾞを選択してください。"));

@@ -9,8 +9,7 @@
 namespace setup {
 
 void SetUpForm::design() {
-  setSizable(false);
-  move(0, 0, 5535 + kFrameWidth, 2565 + kFrameHeight);
+  fixClientArea(5535, 2565);
 
   auto& label = add(Label, nullptr);
   label.setCaption(QStringLiteral("以下のﾌｫﾙﾀﾞにｾｯﾄｱｯﾌﾟします。"));

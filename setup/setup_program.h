@@ -39,8 +39,9 @@ inline const QString kUninstallCaption = QStringLiteral("ｱﾝｲﾝｽﾄｰ�
 // The welcome screen's picture and the program's icon, resources of both programs.
 inline const QString kWelcomePicture = QStringLiteral(":/pb32/welcome.png");
 inline const QString kProgramIcon = QStringLiteral(":/pb32/icon/pelbrook32.png");
-// The screens are given by their client areas; a window's size is the
-// frame's: two borders of 45 twips and a caption of 270.
+// The screens are given by their client areas; until the window system
+// frames them, a window's size counts a standard frame: two borders of 45
+// twips and a caption of 270.
 constexpr double kFrameWidth = 90;
 constexpr double kFrameHeight = 360;
 
