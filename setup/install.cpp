@@ -164,9 +164,9 @@ void InstallWork::Move(Run& run) {
 
 void InstallWork::Rollback(Run& run) {
   for (const Run::Placed& f : run.placed) {
-    // A copy whose distribution file is gone from the installer's folder is
-    // now its only copy.
-    if (!f.source.isEmpty() && !FileExists(f.source)) continue;
+    // A copy whose distribution file has left the installer's folder goes
+    // back there; where it cannot, it stays as the only copy.
+    if (!f.source.isEmpty() && !FileExists(f.source) && !ops.CopyFile(f.path, f.source, nullptr)) continue;
     ops.DeleteFile(f.path, nullptr);
   }
   for (qsizetype i = run.createdFolders.size() - 1; i >= 0; --i) ops.RemoveFolder(run.createdFolders[i], nullptr);

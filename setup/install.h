@@ -83,7 +83,8 @@ class InstallWork {
   void InstallCopy(Run& run);
   void KeepCopy(Run& run);
   void Move(Run& run);
-  // Takes back what the run added; the installer ends.
+  // Takes back what the run added and puts the distribution files it moved
+  // back beside the installer; the installer ends.
   void Rollback(Run& run);
   // The uninstall registration of the target folder.
   void Register(const QString& target);

@@ -516,3 +516,23 @@ TEST_F(InstallTest, UninstallCancelledAfterAFailureFailsTheSameWayNextTime) {
     EXPECT_TRUE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
   }
 }
+
+// After a move that fails half way, the files already moved go back beside
+// the installer, so that the next run from there installs.
+TEST_F(InstallTest, MoveFailingHalfWayPutsTheMovedFilesBackForTheNextRun) {
+  writeDistribution();
+  ws.answerMsgBox(forms::vbOK);
+  {
+    Undeletable stuck(installerDir() + "pb32.cn_");
+    if (!stuck.ok()) GTEST_SKIP() << "the file system cannot make a file undeletable";
+    start().work().Install();
+  }
+  EXPECT_EQ(prompts(), QStringList{"ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。\n上のｴﾗｰが発生したため終了します。3"});
+  for (const QString& name : kDistNames) EXPECT_EQ(bytes(installerDir() + name), distContent(name)) << name.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home() + "/Program Files"));
+
+  ws.messages.clear();
+  install(forms::vbCancel);
+  EXPECT_EQ(prompts(), (QStringList{kMenuQuestion, kInstallDone}));
+  EXPECT_EQ(filesIn(target()), kInstalledFiles);
+}
