@@ -8,7 +8,6 @@
 
 #include "setup/install.h"
 #include "setup/welcome_form.h"
-#include "model/mod_reg.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -113,8 +112,12 @@ class InterruptedInstallTest : public InstallTest {
       const bool inInstaller = QFileInfo::exists(installerDir() + name);
       const bool inTarget = QFileInfo::exists(target() + "/" + name);
       EXPECT_TRUE(inInstaller || inTarget) << name.toStdString();
-      if (inInstaller) EXPECT_EQ(bytes(installerDir() + name), large(name)) << name.toStdString();
-      if (inTarget) EXPECT_EQ(bytes(target() + "/" + name), large(name)) << name.toStdString();
+      if (inInstaller) {
+        EXPECT_EQ(bytes(installerDir() + name), large(name)) << name.toStdString();
+      }
+      if (inTarget) {
+        EXPECT_EQ(bytes(target() + "/" + name), large(name)) << name.toStdString();
+      }
     }
     EXPECT_TRUE(QFileInfo(target() + "/pb32.exe").isExecutable());
     EXPECT_EQ(value(reg::HKEY_LOCAL_MACHINE, uninstallKey(), "DisplayName"), QStringLiteral("Pelbrook32  Version5.10"));
