@@ -71,64 +71,89 @@ bool FileExists(const QString& path) {
   return info.exists() && !info.isDir();
 }
 
-bool CopyFile(const QString& from, const QString& to, FileError* error) {
+bool FileOps::CopyFile(const QString& from, const QString& to, FileError* error) {
   const QByteArray src = QFile::encodeName(from);
   const QByteArray dst = QFile::encodeName(to);
   const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return fail(error, errno, from);
+  if (in < 0) {
+    const int e = errno;
+    stepped();
+    return fail(error, e, from);
+  }
   struct stat st {};
   if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
     const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(in);
+    stepped();
     return fail(error, e, from);
   }
-  QByteArray temp = QFile::encodeName(QFileInfo(to).absolutePath() + QStringLiteral("/.SetUp_Pb.XXXXXX"));
+  QByteArray temp = QFile::encodeName(QFileInfo(to).absolutePath() + QLatin1Char('/') + kTemporaryPrefix +
+                                       QStringLiteral("XXXXXX"));
   const int out = ::mkstemp(temp.data());
   if (out < 0) {
     const int e = errno;
     ::close(in);
+    stepped();
     return fail(error, e, to);
   }
   int e = 0;
   if (::fchmod(out, st.st_mode & 0777) != 0) e = errno;
   char buffer[65536];
+  bool begun = false;
   while (e == 0) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) e = errno;
     if (n <= 0) break;
     if (!writeAll(out, buffer, n)) e = errno;
+    if (!begun) {
+      begun = true;
+      stepped();
+    }
   }
+  if (!begun) stepped();
   if (e == 0 && ::fsync(out) != 0) e = errno;
   if (::close(out) != 0 && e == 0) e = errno;
   ::close(in);
   if (e == 0 && ::rename(temp.constData(), dst.constData()) != 0) e = errno;
-  if (e != 0) {
-    ::unlink(temp.constData());
-    return fail(error, e, to);
-  }
-  return true;
+  if (e != 0) ::unlink(temp.constData());
+  stepped();
+  return e == 0 || fail(error, e, to);
 }
 
-bool DeleteFile(const QString& path, FileError* error) {
+bool FileOps::DeleteFile(const QString& path, FileError* error) {
   const QFileInfo info(path);
-  if (info.isDir() && !info.isSymLink()) return fail(error, EISDIR, path);
-  if (::unlink(QFile::encodeName(path).constData()) != 0) return fail(error, errno, path);
-  return true;
+  int e = 0;
+  if (info.isDir() && !info.isSymLink())
+    e = EISDIR;
+  else if (::unlink(QFile::encodeName(path).constData()) != 0)
+    e = errno;
+  stepped();
+  return e == 0 || fail(error, e, path);
 }
 
-bool MakeFolder(const QString& path, FileError* error) {
+bool FileOps::MakeFolder(const QString& path, FileError* error) {
   if (path.isEmpty()) return fail(error, ENOENT, path);
-  if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) return fail(error, errno, path);
-  return true;
+  const int e = ::mkdir(QFile::encodeName(path).constData(), 0777) != 0 ? errno : 0;
+  stepped();
+  return e == 0 || fail(error, e, path);
 }
 
-bool RemoveFolder(const QString& path, FileError* error) {
-  if (::rmdir(QFile::encodeName(path).constData()) != 0) {
-    // Some systems answer EEXIST for a folder that is not empty.
-    return fail(error, errno == EEXIST ? ENOTEMPTY : errno, path);
+bool FileOps::RemoveFolder(const QString& path, FileError* error) {
+  int e = ::rmdir(QFile::encodeName(path).constData()) != 0 ? errno : 0;
+  // Some systems answer EEXIST for a folder that is not empty.
+  if (e == EEXIST) e = ENOTEMPTY;
+  stepped();
+  return e == 0 || fail(error, e, path);
+}
+
+void FileOps::RemoveTemporaries(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const QDir dir(folder);
+  for (const QFileInfo& f : dir.entryInfoList({kTemporaryPrefix + QStringLiteral("??????")},
+                                              QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!f.isSymLink()) DeleteFile(f.absoluteFilePath(), nullptr);
   }
-  return true;
 }
 
 }  // namespace setup
