@@ -595,8 +595,8 @@ TEST(DesktopExecTest, PathsWithLineBreaksAreRefused) {
 // A rewrite killed halfway leaves its temporary file; the next start removes it.
 TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   returningPlayer();
-  const QString stale = h.dir() + QStringLiteral("pb32.pbd.q7Xk2A");
-  const QString other = h.dir() + QStringLiteral("notes.txt.q7Xk2A");
+  const QString stale = h.dir() + QStringLiteral(".pb32.pbd.pb32tmp-q7Xk2A");
+  const QString other = h.dir() + QStringLiteral(".notes.txt.pb32tmp-q7Xk2A");
   for (const QString& path : {stale, other}) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -608,6 +608,29 @@ TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   ASSERT_TRUE(main().isLoaded());
   EXPECT_FALSE(QFile::exists(stale));
   EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(p().history.DrawCount(), 30);
+}
+
+// Files the player keeps beside the data file are the player's, whatever
+// their names and age: a start leaves them as they are.
+TEST_F(StartupTest, ThePlayersOwnFilesBesideTheDataFileSurviveAStart) {
+  returningPlayer();
+  const QStringList names{QStringLiteral("pb32.pbd.backup"), QStringLiteral("PB32.PBD.ORIGIN"),
+                          QStringLiteral("pb32.pbd.2026ok"), QStringLiteral("pb32.pbd.Ab3dE9")};
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name.toLatin1());
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  }
+  start();
+  ASSERT_TRUE(main().isLoaded());
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_EQ(f.readAll(), name.toLatin1());
+  }
   EXPECT_EQ(p().history.DrawCount(), 30);
 }
 
