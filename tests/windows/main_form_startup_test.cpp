@@ -357,7 +357,7 @@ TEST_F(StartupTest, StartGoesOnWhenTheRegistryRefusesEverything) {
   // the reason, and the start goes on.
   EXPECT_EQ(ws().prompts(),
             QStringList({QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") +
-                             broken.path() + QStringLiteral("\n(Is a directory)"),
+                             broken.path() + QStringLiteral("\n(同じ名前のﾌｫﾙﾀﾞがあります)"),
                          kDisclaimer}));
   EXPECT_EQ(ws().messages[0].style, 48);
   ws().tickTimers();  // refused writes are skipped without another word
@@ -664,7 +664,7 @@ TEST_F(StartupTest, AStoreThatCannotBeUsedIsToldOnce) {
   };
   const Case cases[] = {
       {unmakeable, QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") + unmakeable +
-                       QStringLiteral("\n(Not a directory)")},
+                       QStringLiteral("\n(ﾊﾟｽの途中にﾌｫﾙﾀﾞではないﾌｧｲﾙがあります)")},
       {QString(), QStringLiteral("設定を保存する場所がないため、設定は保存されずに実行します｡\n"
                                  "(no home folder: HOME is not set and the password database names none)")},
   };
