@@ -229,9 +229,12 @@ bool readFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
   errno = 0;
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, failureReason(file, errno, path));
+    // Qt refuses a folder itself, leaving errno as it was.
+    const int e = errno != 0 ? errno : QFileInfo(path).isDir() ? EISDIR : 0;
+    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, failureReason(file, e, path));
     return false;
   }
+  errno = 0;
   try {
     *bytes = file.readAll();
   } catch (const std::bad_alloc&) {
@@ -240,7 +243,7 @@ bool readFile(const QString& path, QByteArray* bytes, QString* error) {
     return false;
   }
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
+    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, failureReason(file, errno, path));
     return false;
   }
   return true;
@@ -321,7 +324,6 @@ bool FileReplacement::open(OpenMode mode) {
 bool FileReplacement::openInPlace() {
   if (!existed_ || inPlace_ != InPlace::WhenFolderRefuses) return false;
   // No link is followed here: target_ is the file the links led to.
-  errno = 0;
   const int fd = ::open(target_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return fail(errno);
   closeFd();

@@ -88,11 +88,21 @@ TEST(ReadLines, SplitsAtEveryLineEnd) {
 
 TEST(ReadLines, FailsWithAReasonOnWhatCannotBeRead) {
   QTemporaryDir dir;
-  for (const QString& path : {dir.filePath(QStringLiteral("missing.txt")), dir.path()}) {
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {dir.filePath(QStringLiteral("missing.txt")), "ﾌｧｲﾙが見つかりません"},
+      {dir.filePath(QStringLiteral("missing/f.txt")), "ﾊﾟｽが見つかりません"},
+      {dir.path(), "同じ名前のﾌｫﾙﾀﾞがあります"},
+  };
+  for (const auto& c : cases) {
+    const QString& path = c.path;
     QStringList lines{QStringLiteral("kept")};
     QString error;
     EXPECT_FALSE(readLines(path, &lines, &error)) << path.toStdString();
     EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, path + QStringLiteral(" を開けません (%1)").arg(QString::fromUtf8(c.reason)));
     EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
   }
 }
