@@ -99,7 +99,7 @@ struct QtPrinter::Impl {
   QString pdfFailure() const {
     const QString reason = pdfFile ? pdfFile->reason() : QString();
     const QString text = QStringLiteral("PDFﾌｧｲﾙ「%1」に書き込めませんでした。").arg(pdfPath);
-    return reason.isEmpty() ? text : text + QStringLiteral("(%1)").arg(reason);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n(%1)").arg(reason);
   }
 
   void fail(const QString& why) {

@@ -117,7 +117,7 @@ TEST_F(PdfReportsTest, AFailedPrintoutLeavesTheEarlierPdfWhole) {
     program->reports().IMF_Click(4);
   }
   EXPECT_EQ(ws.prompts(), QStringList{QStringLiteral("過去のﾃﾞｰﾀを印刷できませんでした。\nPDFﾌｧｲﾙ「") + pdf +
-                                      QStringLiteral("」に書き込めませんでした。(ﾌｧｲﾙが大きすぎます)")});
+                                      QStringLiteral("」に書き込めませんでした。\n(ﾌｧｲﾙが大きすぎます)")});
   EXPECT_EQ(ws.messages.size() == 1 ? ws.messages[0].style : 0, forms::vbExclamation);
   ws.messages.clear();
   EXPECT_EQ(testing_support::readBytes(pdf), earlier);
