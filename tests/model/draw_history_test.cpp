@@ -4,7 +4,7 @@
 #include "support/file_size_limit.h"
 #include "support/immutable.h"
 #include "support/memory_limit.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

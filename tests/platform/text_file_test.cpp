@@ -2,7 +2,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/immutable.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,25 @@ TEST(ShiftJis, EncodesAsCodePage932) {
       {"😀", "3f"},       // also outside the basic plane
   };
   for (const Case& c : cases) EXPECT_EQ(encode(QString::fromUtf8(c.text)).toHex(), QByteArray(c.bytes)) << c.text;
+}
+
+// The place of the first character that encode() would write as "?": a
+// look-alike counts as held, a pair of surrogates is one character.
+TEST(ShiftJis, FindsTheFirstCharacterTheCodePageLacks) {
+  struct Case {
+    const char* text;
+    qsizetype first;
+  } cases[] = {
+      {"", -1},
+      {"report.txt", -1},
+      {"予想〜−ｶ①.txt", -1},
+      {"?", -1},           // a real question mark is held
+      {"a€b", 1},
+      {"ab😀c€", 2},       // the pair is found, not the later one
+      {"〜😀", 1},
+      {"ab☃", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstUnencodable(QString::fromUtf8(c.text)), c.first) << c.text;
 }
 
 TEST(ShiftJis, RoundTripsTheProgramsCharacters) {
@@ -277,7 +296,9 @@ TEST(WriteText, AFolderThatRefusesNewFilesGetsAWritableFileWrittenInPlace) {
       EXPECT_EQ(readBytes(path), QByteArray("new\r\n"));
     } else {
       EXPECT_EQ(error, path + QStringLiteral(" に書き込めません (%1)").arg(QString::fromUtf8(c.reason)));
-      if (c.exists) EXPECT_EQ(readBytes(path), kOld);
+      if (c.exists) {
+        EXPECT_EQ(readBytes(path), kOld);
+      }
     }
     EXPECT_EQ(filesIn(folder), c.exists ? QStringList{QStringLiteral("existing.txt")} : QStringList());
     ::chmod(QFile::encodeName(path).constData(), 0644);
@@ -412,7 +433,9 @@ TEST(WriteText, ALinkPlantedInASharedStickyFolderIsNotFollowed) {
     ASSERT_TRUE(QFile::link(victim, planted));
     ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), c.linkOwner, gid_t(-1)), 0);
     const QString chosen = c.throughOwnLink ? dir.filePath(QStringLiteral("mine.txt")) : planted;
-    if (c.throughOwnLink) ASSERT_TRUE(QFile::link(planted, chosen));
+    if (c.throughOwnLink) {
+      ASSERT_TRUE(QFile::link(planted, chosen));
+    }
 
     QString error;
     EXPECT_EQ(writeText(chosen, QStringLiteral("report\r\n"), &error), c.followed);
