@@ -1,5 +1,7 @@
 #include "setup/file_ops.h"
 
+#include "platform/system_errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,30 +37,33 @@ bool writeAll(int fd, const char* data, ssize_t n) {
 }  // namespace
 
 FileError fileErrorFor(int e, const QString& path) {
-  switch (e) {
-    case ENOENT:
-      if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
-      return {1, QStringLiteral("ﾌｧｲﾙが見つかりません。")};
-    case ENOTDIR:
-      return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return {3, QStringLiteral("ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。")};
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      return {4, QStringLiteral("ﾃﾞｨｽｸの空き容量が足りません。")};
-    case EEXIST:
-      return {5, QStringLiteral("同じ名前のﾌｧｲﾙまたはﾌｫﾙﾀﾞが既にあります。")};
-    case ENOTEMPTY:
-      return {6, QStringLiteral("ﾌｫﾙﾀﾞが空ではありません。")};
-    case EINVAL:
-    case ENAMETOOLONG:
-    case EISDIR:
-      return {7, QStringLiteral("ﾌｧｲﾙ名またはﾌｫﾙﾀﾞ名が正しくありません。")};
+  using syserr::Reason;
+  // Each number stands for a group of reasons, told in the words of its first.
+  const auto numbered = [](int number, Reason reason) {
+    return FileError{number, syserr::words(reason) + QStringLiteral("。")};
+  };
+  switch (syserr::reasonOf(e, path)) {
+    case Reason::FileNotFound:
+      return numbered(1, Reason::FileNotFound);
+    case Reason::PathNotFound:
+    case Reason::NotAFolder:
+      return numbered(2, Reason::PathNotFound);
+    case Reason::AccessDenied:
+    case Reason::ReadOnlyMedium:
+      return numbered(3, Reason::AccessDenied);
+    case Reason::DiskFull:
+    case Reason::FileTooLarge:
+      return numbered(4, Reason::DiskFull);
+    case Reason::Exists:
+      return numbered(5, Reason::Exists);
+    case Reason::FolderNotEmpty:
+      return numbered(6, Reason::FolderNotEmpty);
+    case Reason::BadName:
+    case Reason::NameTooLong:
+    case Reason::IsAFolder:
+      return numbered(7, Reason::BadName);
     default:
-      return {8, QStringLiteral("ﾌｧｲﾙの読み書き中にｴﾗｰが発生しました。")};
+      return numbered(8, Reason::InputOutput);
   }
 }
 

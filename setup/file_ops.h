@@ -1,6 +1,7 @@
 #pragma once
 // The installer's file operations, each reporting its failure as a numbered
-// error with a Japanese description for the installer's messages. The list:
+// error for the installer's messages, described in the words of the
+// platform's table of reasons (platform/system_errors.h). The list:
 //   1 ﾌｧｲﾙが見つかりません。            the file does not exist
 //   2 ﾊﾟｽが見つかりません。              a folder on the way does not exist
 //   3 ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。  no permission, or a read-only medium

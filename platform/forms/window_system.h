@@ -79,7 +79,9 @@ struct FileDialogRecord {
   QString initialDir;
   QString title;     // the caption; empty gives the dialog's own
   unsigned flags = 0;
-  QString defaultExt;  // without the dot; empty when none
+  // Without the dot. Null: none; empty but not null: the extension of the
+  // filter selected when the name is chosen ("*.*" gives none).
+  QString defaultExt;
 };
 
 struct ColorDialogRecord {

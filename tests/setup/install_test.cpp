@@ -6,13 +6,9 @@
 #include "windows/main_form.h"
 #include "model/reg_string.h"
 #include "support/file_size_limit.h"
+#include "support/immutable.h"
 
 #include <QDirIterator>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace install_testing;
 
@@ -33,28 +29,8 @@ const std::vector<std::pair<QString, QString>> kInstalledFrom{
     {"pb32.exe", "pb32.ex_"},     {"pb32.hlp", "pb32.hl_"},     {"pb32.pbd", "pb32.pb_"}, {"pb32.cnt", "pb32.cn_"},
     {"readme.txt", "readme.txt"}, {"Number.dll", "Number.dl_"}, {"Access.url", "Access.url"}};
 
-// Makes a file impossible to delete, even for root, for the life of the
-// object (the immutable flag of the file system); ok() false where the file
-// system has no such flag.
-class Undeletable {
- public:
-  explicit Undeletable(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY)) {
-    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-      int flags = flags_ | FS_IMMUTABLE_FL;
-      ok_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-  }
-  ~Undeletable() {
-    if (ok_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  int fd_ = -1;
-  int flags_ = 0;
-  bool ok_ = false;
-};
+// Makes a file impossible to delete, even for root, for the life of the object.
+using Undeletable = testing_support::Immutable;
 
 }  // namespace
 

@@ -50,6 +50,7 @@ class RecordingPrinter : public Printer {
   bool ok() const override {
     return !failing && (failAfterItems < 0 || int(items.size()) < failAfterItems);
   }
+  bool ready() const override { return !failing; }
   QString errorText() const override;
   // The texts printed since the last EndDoc or since the start.
   QStringList printedTexts() const;
