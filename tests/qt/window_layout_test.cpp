@@ -365,7 +365,7 @@ TEST_F(WindowLayoutTest, TabFollowsTheLayoutOfEveryWindow) {
 // The keys themselves: Tab and Shift+Tab walk the range window in that order.
 TEST_F(WindowLayoutTest, TabAndShiftTabMoveTheFocusInThatOrder) {
   UseDataForm& use = program->useDataForm();
-  use.Option(5).setValue(true);
+  use.WholeHistoryOption().setValue(true);
   QWidget* window = r().windowOf(use);
   ASSERT_NE(window, nullptr);
   r().widgetOf(use.Option(0))->setFocus();

@@ -92,7 +92,7 @@ TEST_F(PdfReportsTest, TheClosingEmptyLineBeginsNoPageOfItsOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last);
     chooseRange(true, 1, c.last);
-    program->reports().IMF_Click(4);
+    program->reports().print(ReportKind::PastData);
     ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
     ASSERT_EQ(pages(), c.pages);
     const QRegularExpression row(QStringLiteral("第\\s+\\d+\\s+回"));
@@ -114,7 +114,7 @@ TEST_F(PdfReportsTest, AFailedPrintoutLeavesTheEarlierPdfWhole) {
   ws.answerMsgBox(forms::vbOK);
   {
     testing_support::FileSizeLimit full(64 * 1024);
-    program->reports().IMF_Click(4);
+    program->reports().print(ReportKind::PastData);
   }
   EXPECT_EQ(ws.prompts(), QStringList{QStringLiteral("過去のﾃﾞｰﾀを印刷できませんでした。\nPDFﾌｧｲﾙ「") + pdf +
                                       QStringLiteral("」に書き込めませんでした。\n(ﾌｧｲﾙが大きすぎます)")});
@@ -124,7 +124,7 @@ TEST_F(PdfReportsTest, AFailedPrintoutLeavesTheEarlierPdfWhole) {
   EXPECT_EQ(pdfFiles(), QStringList{QStringLiteral("out.pdf")});
 
   chooseRange(true, 1, 3);
-  program->reports().IMF_Click(4);
+  program->reports().print(ReportKind::PastData);
   ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
   EXPECT_EQ(text().count(QRegularExpression(QStringLiteral("第\\s+\\d+\\s+回"))), 3);
   EXPECT_EQ(pdfFiles(), QStringList{QStringLiteral("out.pdf")});
