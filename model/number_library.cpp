@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -40,8 +41,26 @@ bool CandidateTexts::set(int i, QStringView text) {
   Cell& c = cells_[i];
   const qsizetype n = text.size();
   const QChar* in = text.data();
-  // A back-test sets every cell three times a step: a short text is compared
-  // and copied as its bytes, with no string made.
+  // A back-test sets every cell three times a step: a text of up to seven
+  // ASCII characters is compared and stored as one word of its bytes.
+  if (n <= 7) {
+    std::uint64_t packed = 0;
+    char16_t any = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+      any |= in[k].unicode();
+      packed |= std::uint64_t(in[k].unicode() & 0xff) << (8 * k);
+    }
+    if (any < 0x80) {
+      std::uint64_t held = 0;
+      std::memcpy(&held, c.small.data(), sizeof held);
+      if (c.isSmall && held == packed && c.size == n) return false;
+      std::memcpy(c.small.data(), &packed, sizeof packed);
+      c.size = n;
+      c.isSmall = true;
+      c.stale = true;
+      return true;
+    }
+  }
   if (c.isSmall && c.size == n) {
     qsizetype k = 0;
     while (k < n && in[k].unicode() == char16_t(c.small[k])) ++k;
@@ -50,18 +69,17 @@ bool CandidateTexts::set(int i, QStringView text) {
     return false;
   }
   bool ascii = n < qsizetype(c.small.size());
-  for (qsizetype k = 0; k < n && ascii; ++k) {
-    ascii = in[k].unicode() < 0x80;
-    c.small[k] = char(in[k].unicode());
-  }
-  c.isSmall = ascii;
+  for (qsizetype k = 0; k < n && ascii; ++k) ascii = in[k].unicode() < 0x80;
   if (ascii) {
+    for (qsizetype k = 0; k < n; ++k) c.small[k] = char(in[k].unicode());
     c.small[n] = '\0';
     c.size = n;
+    c.isSmall = true;
     c.stale = true;
   } else {
     c.text = text.toString();
     c.stale = false;
+    c.isSmall = false;
     c.size = 0;
     c.encoded = textfile::encode(c.text);
   }
