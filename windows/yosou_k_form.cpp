@@ -115,14 +115,16 @@ void YosouKForm::OkCommand_Click() {
   }
   // A count that is not a number 0..5 can only come from outside the program;
   // it is refused like a full table rather than writing past the six rows.
+  // It is checked before one is added to it, so no stored number overflows.
   const QString all = kako(QStringLiteral("All"));
   bool numeric = true;
-  const int n = all.isEmpty() ? 1 : all.trimmed().toInt(&numeric) + 1;
-  if (!numeric || n < 1 || n > kRows) {
+  const qlonglong filled = all.isEmpty() ? 0 : all.trimmed().toLongLong(&numeric);
+  if (!numeric || filled < 0 || filled >= kRows) {
     p.ws.msgBox(QStringLiteral("これ以上追加できません。\n過去の予想を消去してから再度追加してください。"),
                 forms::vbExclamation);
     return;
   }
+  const int n = int(filled) + 1;
   const int r = n - 1;
   const QString kaisuu = KaisuuText->text(), yosou = YosouText->text(), type = TypeCombo->text();
   saveKako(QStringLiteral("All"), QString::number(n));

@@ -213,7 +213,10 @@ TEST_F(YosouKFormTest, AnyTextIsKeptAsTyped) {
 }
 
 TEST_F(YosouKFormTest, CountTheProgramNeverWritesIsRefusedLikeAFullTable) {
-  for (const char* all : {"9", "abc", "-1"}) {
+  // The largest numbers the store's text can name, and the smallest: one
+  // more would not fit the integer the count is read into.
+  for (const char* all : {"9", "abc", "-1", "6", "2147483647", "2147483648", "-2147483648", "9223372036854775807",
+                          "-9223372036854775808", "99999999999999999999"}) {
     SCOPED_TRACE(all);
     saveKako(QStringLiteral("All"), QString::fromLatin1(all));
     ws().messages.clear();
