@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -157,6 +159,25 @@ class Use {
   sqlite3_stmt* s_;
 };
 
+// Makes a folder with its missing parents; false with the system's reason
+// for the first one that could not be made.
+bool makeFolder(const QString& folder, QString* reason) {
+  QStringList missing;
+  for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f);) {
+    missing.prepend(f);
+    const QString up = QFileInfo(f).path();
+    if (up == f) break;
+    f = up;
+  }
+  for (const QString& f : missing) {
+    if (mkdir(QFile::encodeName(f).constData(), 0777) != 0 && errno != EEXIST) {
+      *reason = QString::fromLocal8Bit(std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QString RegistryStore::defaultPath() {
@@ -196,7 +217,7 @@ long RegistryStore::open() {
     openError_ = QStringLiteral("no home folder: HOME is not set and the password database names none");
     return ERROR_CANTOPEN;
   }
-  QDir().mkpath(QFileInfo(path_).absolutePath());
+  if (!makeFolder(QFileInfo(path_).absolutePath(), &openError_)) return ERROR_CANTOPEN;
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
