@@ -34,6 +34,8 @@ const QString kDisclaimer = QStringLiteral(
     "のでそのむねご了承くださいますか？\n");
 const QString kDisclaimerAccepted = QStringLiteral("了解しました｡");
 constexpr int kStartupStepWaitMs = 250;
+// Another program holds the data file's lock for milliseconds at a time.
+constexpr int kDataFileWaitMs = 1000;
 // At most this many line numbers are listed; the rest are counted.
 constexpr std::size_t kListedLines = 10;
 
@@ -43,12 +45,15 @@ qint64 fileSize(const QString& path) {
   return info.isFile() ? info.size() : 0;
 }
 
-// Replaces the data file as a whole or not at all.
-bool copyOver(const QString& from, const QString& to) {
+// Replaces the data file as a whole or not at all, while no other program
+// checks or writes it.
+bool copyOver(const QString& from, const QString& to, const QString& appDir) {
   QFile source(from);
   if (!source.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = source.readAll();
   if (source.error() != QFileDevice::NoError) return false;
+  DataFileLock lock(appDir);
+  if (lock.acquire(kDataFileWaitMs) == DataFileLock::Busy) return false;
   return textfile::writeFileBytes(to, bytes);
 }
 
@@ -148,9 +153,11 @@ bool MainForm::updateDataFileFromCommandLine() {
   const qint64 newSize = fileSize(path);
   const qint64 ownSize = fileSize(own);
   if (newSize > ownSize) {
-    p.ws.msgBox(kUpdateNewer, forms::vbOKOnly);
-    // The player was told the file is being updated; if it is not, he must know.
-    if (!copyOver(path, own)) p.ws.msgBox(kUpdateFailed, forms::vbExclamation);
+    // The player is told what became of the file once it is known.
+    if (copyOver(path, own, p.AppDir))
+      p.ws.msgBox(kUpdateNewer, forms::vbOKOnly);
+    else
+      p.ws.msgBox(kUpdateFailed, forms::vbExclamation);
   } else if (newSize == ownSize) {
     p.ws.msgBox(kUpdateSame, forms::vbOKOnly);
   } else {

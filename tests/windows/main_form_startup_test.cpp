@@ -468,15 +468,14 @@ TEST_F(CommandLineTest, FailedCopyIsReportedAndKeepsTheOwnFile) {
   run.writeDataFile(draws(10));
   const QByteArray before = readBytes(run.dir() + kDataFileName);
   run.ws.answerMsgBox(forms::vbOK);
-  run.ws.answerMsgBox(forms::vbOK);
   run.program->mainForm().load();
   QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_FALSE(run.program->mainForm().isLoaded());
-  ASSERT_EQ(run.ws.messages.size(), 2u);
-  EXPECT_EQ(run.ws.messages[0].prompt, kNewer);
-  EXPECT_EQ(run.ws.messages[1].prompt,
+  // The outcome only, once: no word of an update that did not happen.
+  ASSERT_EQ(run.ws.messages.size(), 1u);
+  EXPECT_EQ(run.ws.messages[0].prompt,
             QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"));
-  EXPECT_EQ(run.ws.messages[1].style, 48);
+  EXPECT_EQ(run.ws.messages[0].style, 48);
   EXPECT_EQ(readBytes(run.dir() + kDataFileName), before);
 }
 
@@ -493,21 +492,21 @@ TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
     testing_support::ProgramHarness run(named);
     run.writeDataFile(draws(10));
     const QByteArray before = readBytes(run.dir() + kDataFileName);
-    for (int i = 0; i < 3; ++i) run.ws.answerMsgBox(forms::vbOK);
+    for (int i = 0; i < 2; ++i) run.ws.answerMsgBox(forms::vbOK);
     {
       testing_support::FileSizeLimit full(rlim_t(before.size() / 2));
       run.program->mainForm().load();
     }
     EXPECT_FALSE(run.program->mainForm().isLoaded()) << c.what;
-    // The full disk refuses the settings store first, which is said once.
-    ASSERT_EQ(run.ws.messages.size(), 3u) << c.what;
+    // The full disk refuses the settings store first, which is said once;
+    // then the update's outcome, once, and never the word that it is made.
+    ASSERT_EQ(run.ws.messages.size(), 2u) << c.what;
     EXPECT_TRUE(run.ws.messages[0].prompt.startsWith(QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため")))
         << c.what;
-    EXPECT_EQ(run.ws.messages[1].prompt, kNewer) << c.what;
-    EXPECT_EQ(run.ws.messages[2].prompt,
+    EXPECT_EQ(run.ws.messages[1].prompt,
               QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"))
         << c.what;
-    EXPECT_EQ(run.ws.messages[2].style, 48) << c.what;
+    EXPECT_EQ(run.ws.messages[1].style, 48) << c.what;
     EXPECT_EQ(readBytes(run.dir() + kDataFileName), before) << c.what;
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(run.dir()).entryList({QStringLiteral("pb32.pbd*")}, QDir::Files),
