@@ -537,16 +537,19 @@ long RegistryStore::RegCloseKey(HKEY hKey) {
 }
 
 bool writeText(RegistryStore& registry, HKEY hKey, const QString& subKey, const QString& valueName,
-               const QString& value) {
+               const QString& value, long* code) {
   HKEY key = 0;
-  if (registry.RegCreateKeyA(hKey, textfile::encode(subKey), &key) != ERROR_SUCCESS) return false;
-  // The ANSI bytes and one terminating zero, all counted, so that a text
-  // with double-byte characters is stored whole.
-  QByteArray data = textfile::encode(value);
-  data.append('\0');
-  const bool written = registry.RegSetValueExA(key, textfile::encode(valueName), 0, REG_SZ, data) == ERROR_SUCCESS;
-  registry.RegCloseKey(key);
-  return written;
+  long r = registry.RegCreateKeyA(hKey, textfile::encode(subKey), &key);
+  if (r == ERROR_SUCCESS) {
+    // The ANSI bytes and one terminating zero, all counted, so that a text
+    // with double-byte characters is stored whole.
+    QByteArray data = textfile::encode(value);
+    data.append('\0');
+    r = registry.RegSetValueExA(key, textfile::encode(valueName), 0, REG_SZ, data);
+    registry.RegCloseKey(key);
+  }
+  if (code) *code = r;
+  return r == ERROR_SUCCESS;
 }
 
 }  // namespace reg
