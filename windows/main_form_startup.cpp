@@ -5,6 +5,7 @@
 #include "model/mod_reg.h"
 #include "windows/option_form.h"
 #include "windows/use_data_form.h"
+#include "windows/yosou_k_form.h"
 #include "platform/forms/window_system.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -111,10 +112,7 @@ void MainForm::MDIForm_Load() {
   step();
   restoreMemo();
   step();
-  const bool firstRun = p.setting(QStringLiteral("AppearanceForm.Top")).isEmpty();
-  if (firstRun) firstRunStep();
-  step();
-  restorePlacement(firstRun);
+  placeWindows();
   step();
   if (!askDisclaimer()) {
     unload();
@@ -180,25 +178,40 @@ bool MainForm::loadHistory() {
 
 void MainForm::selectStoredGame() {
   tolerant("game", [&] {
-    const bool numbers3 = p.setting(QStringLiteral("Type")) != QStringLiteral("4");
-    p.useDataForm().GameOption(numbers3).setValue(true);
+    const std::optional<QString> type = p.readSetting(QStringLiteral("Type"));
+    p.useDataForm().selectGame(type != QStringLiteral("4"), type.has_value());
   });
 }
 
 void MainForm::restoreMemo() {
-  const QString memo = p.setting(QStringLiteral("TextData"));
+  const std::optional<QString> memo = p.readSetting(QStringLiteral("TextData"));
   OptionForm& o = p.optionForm();
-  tolerant("memo text", [&] { o.Text->setText(memo); });
+  // Until the memo is read the player cannot type over it.
+  memoUnread_ = !memo;
+  tolerant("memo box", [&] { o.Text->setEnabled(!memoUnread_); });
+  if (memoUnread_) return;
+  tolerant("memo text", [&] { o.Text->setText(*memo); });
   tolerant("memo caret", [&] { o.Text->setSelStart(int(o.Text->text().size())); });
-  tolerant("memo print button", [&] { o.PrintText->setEnabled(!memo.isEmpty()); });
+  tolerant("memo print button", [&] { o.PrintText->setEnabled(!memo->isEmpty()); });
 }
 
 bool MainForm::askDisclaimer() {
-  if (p.setting(QStringLiteral("Ok")) == kDisclaimerAccepted) return true;
+  const std::optional<QString> ok = p.readSetting(QStringLiteral("Ok"));
+  // Not known yet: asked once it is known not to be accepted.
+  disclaimerUnread_ = !ok;
+  if (!ok || *ok == kDisclaimerAccepted) return true;
   if (p.ws.msgBox(kDisclaimer, forms::vbCritical | forms::vbOKCancel) != forms::vbOK) return false;
   // The player's answer took its time; the write has its own short wait.
   reg::RegistryStore::WaitBudget wait(p.registry, kStartupStepWaitMs);
   tolerant("disclaimer accepted", [&] { p.saveSetting(QStringLiteral("Ok"), kDisclaimerAccepted); });
+  return true;
+}
+
+bool MainForm::readWhatStartUpCouldNot() {
+  if (memoUnread_ && p.readSetting(QStringLiteral("TextData"))) restoreMemo();
+  if (placementUnread_) placeWindows();
+  tolerant("prediction record", [&] { p.yosouKForm().showRowsNotYetRead(); });
+  if (disclaimerUnread_) return askDisclaimer();
   return true;
 }
 
