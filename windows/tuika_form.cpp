@@ -19,7 +19,7 @@ const QString kChangedElsewhere = QStringLiteral(
     "ﾃﾞｰﾀﾌｧｲﾙがほかのﾌﾟﾛｸﾞﾗﾑによって変更されていたため、読み込み直しました｡\n"
     "入力したﾃﾞｰﾀはまだ保存されていません｡もう一度「追加」を押してください｡");
 const QString kDataFileBusy = QStringLiteral(
-    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中のため、入力したﾃﾞｰﾀはまだ保存されていません｡\n"
+    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中です｡\n入力したﾃﾞｰﾀはまだ保存されていません｡\n"
     "しばらくしてからもう一度「追加」を押してください｡");
 // Another program holds the data file's lock only while it checks and writes
 // the file, a matter of milliseconds.

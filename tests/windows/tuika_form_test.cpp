@@ -526,7 +526,7 @@ TEST(TuikaFormTwoInstances, TheOtherProgramsDrawsAreNeverLost) {
 namespace {
 
 const QString kBusy = QStringLiteral(
-    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中のため、入力したﾃﾞｰﾀはまだ保存されていません｡\n"
+    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中です｡\n入力したﾃﾞｰﾀはまだ保存されていません｡\n"
     "しばらくしてからもう一度「追加」を押してください｡");
 
 // Two programs, each a process of its own, enter draws into one data file at
