@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 #include "support/peer_store_lock.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
