@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -143,11 +144,35 @@ class LabelFace : public ControlFace {
   forms::Label& model() const { return static_cast<forms::Label&>(control_); }
   void apply(forms::Property p) override {
     ControlFace::apply(p);
-    if (p == forms::Property::Geometry || p == forms::Property::Font) applyCaption();
+    if (p == forms::Property::Geometry || p == forms::Property::Font || p == forms::Property::Style) applyCaption();
+  }
+  // The control's font, or where the caption and a blank's gap would not fit
+  // the room the label keeps to, the largest size of it (in half points) that
+  // fits.
+  void fitFont(const QString& t) {
+    const double room = model().fitWidth() / twips().perPixelX;
+    if (room <= 0 && !shrunk_) return;
+    QFont font = toQFont(control_.font());
+    auto fits = [&](const QFont& f) {
+      const QFontMetricsF m(f);
+      double widest = 0;
+      for (const QString& line : t.split(u'\n')) widest = std::max(widest, m.horizontalAdvance(line));
+      return widest + m.horizontalAdvance(u' ') <= room;
+    };
+    if (room > 0 && !fits(font)) {
+      const double asked = font.pointSizeF();
+      for (int halves = int(asked * 2) - 1; halves >= 2; --halves) {
+        font.setPointSizeF(halves / 2.0);
+        if (fits(font)) break;
+      }
+    }
+    shrunk_ = font != toQFont(control_.font());
+    if (label_->font() != font) label_->setFont(font);
   }
   void applyCaption() override {
     QString t = control_.caption();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    fitFont(t);
     // Blanks at the end of a line that does not fit hang past the edge, as
     // the line breaking of the platform's labels lets them: a right-aligned
     // readout padded with a blank still shows all its digits.
@@ -205,6 +230,7 @@ class LabelFace : public ControlFace {
     }
   }
   QLabel* label_;
+  bool shrunk_ = false;
 };
 
 class CommandButtonFace : public ControlFace {
@@ -249,11 +275,17 @@ class OptionButtonFace : public ControlFace {
   }
   void applyValue() override {
     const bool on = static_cast<forms::OptionButton&>(control_).value();
-    if (radio_->isChecked() == on) return;
-    // An exclusive group never unchecks its checked button by itself.
-    group_->setExclusive(false);
-    radio_->setChecked(on);
-    group_->setExclusive(true);
+    if (radio_->isChecked() != on) {
+      // An exclusive group never unchecks its checked button by itself.
+      group_->setExclusive(false);
+      radio_->setChecked(on);
+      group_->setExclusive(true);
+    }
+    // Tab enters a group of options at the chosen one (Qt would keep it at
+    // the one last focused).
+    if (on)
+      for (QAbstractButton* b : group_->buttons())
+        b->setFocusPolicy(b == radio_ ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
   }
   QRadioButton* radio_;
   QButtonGroup* group_;

@@ -101,6 +101,7 @@ void FormRenderer::formLoaded(forms::Form& form) {
   FormFace& face = *ctx->face;
   createWindow(face);
   for (auto& c : form.controls()) createControl(face, *c);
+  face.orderTabs();
   buildMenuBar(face);
   applyCaption(face);
   applyGeometry(face);
@@ -146,6 +147,7 @@ void FormRenderer::controlCreated(forms::Control& c) {
   if (!face) return;
   createControl(*face, c);
   if (c.kind() == forms::ControlKind::Menu) buildMenuBar(*face);
+  if (face->takesPartInTabs(c)) face->orderTabs();
 }
 
 void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
@@ -156,7 +158,14 @@ void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
     if (heldKeys_.insert({&c, p}).second) held_.push_back({face->ctx, &c, p});
     return;
   }
-  if (ControlFace* cf = face->faceOf(&c)) cf->apply(p);
+  applyControl(*face, c, p);
+}
+
+void FormRenderer::applyControl(FormFace& face, const forms::Control& c, forms::Property p) {
+  ControlFace* cf = face.faceOf(&c);
+  if (!cf) return;
+  cf->apply(p);
+  if (p == forms::Property::Geometry && face.takesPartInTabs(c)) face.orderTabs();
 }
 
 void FormRenderer::releaseChanges() {
@@ -170,7 +179,7 @@ void FormRenderer::flushHeld() {
   for (const HeldChange& h : changes) {
     // A form unloaded meanwhile took its controls with it.
     if (!h.ctx || !h.ctx->alive || !h.ctx->face) continue;
-    if (ControlFace* cf = h.ctx->face->faceOf(h.control)) cf->apply(h.property);
+    applyControl(*h.ctx->face, *h.control, h.property);
   }
 }
 

@@ -81,6 +81,8 @@ class FormRenderer : public QObject {
   void createDialog(FormFace& face);
   void hookWindow(FormFace& face);
   void createControl(FormFace& face, forms::Control& c);
+  // One changed property of a control onto its widget.
+  void applyControl(FormFace& face, const forms::Control& c, forms::Property p);
 
   void applyCaption(FormFace& face);
   void applyGeometry(FormFace& face);

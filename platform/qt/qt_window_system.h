@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QMessageBox>
+#include <QTranslator>
 #include <functional>
 #include <vector>
 
@@ -71,6 +72,8 @@ class QtWindowSystem : public forms::WindowSystem {
   // handler goes on.
   void dialogClosed(QWidget& dialog);
 
+  // Qt's own words in its dialogs (folder names, buttons, menus) in Japanese.
+  QTranslator qtWords_;
   FormRenderer renderer_;
   HelpViewer help_;
   QtPrinter printer_;

@@ -421,6 +421,55 @@ TEST_F(RendererTest, LabelsShowAlignmentBorderBackAndColours) {
   EXPECT_TRUE(label->font().bold());
 }
 
+// A label that keeps to a room draws a caption too wide for it, with a
+// blank's gap, in the largest half-point size of its font that fits; other
+// captions, and labels without a room, keep the designed size. IPAGothic
+// gives a half-width character half an em: at 96 dpi a point is 4/3 pixel.
+TEST_F(RendererTest, ACaptionWiderThanItsRoomShrinksToFitWithAGap) {
+  forms::Label& l = form.Label(0);
+  QLabel* label = widget<QLabel>(l);
+  l.setAlignment(2);
+  struct Case {
+    double size;
+    QString caption;
+    double room;  // twips
+    double drawn;  // points
+  };
+  const Case cases[] = {
+      // "21" and a blank: 1.5 em of 12 px = 18 px, within 360 twips = 24 px.
+      {9, QStringLiteral("21"), 360, 9},
+      // "1234" and a blank: 2.5 em <= 24 px at 7.2 points or less.
+      {9, QStringLiteral("1234"), 360, 7},
+      // "12345" and a blank: 3 em <= 24 px at 6 points or less.
+      {9, QStringLiteral("12345"), 360, 6},
+      {7, QStringLiteral("12345"), 360, 6},
+      // Twice the room, twice the size: 3 em <= 48 px at 12 points.
+      {14, QStringLiteral("12345"), 720, 12},
+      // Without a room the caption keeps its size whatever its width.
+      {9, QStringLiteral("12345"), 0, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    SCOPED_TRACE(c.room);
+    l.move(150, 300, 495, 240);
+    l.setFont({QStringLiteral("ＭＳ ゴシック"), c.size});
+    l.setFitWidth(c.room);
+    l.setCaption(c.caption);
+    EXPECT_EQ(label->font().pointSizeF(), c.drawn);
+    EXPECT_EQ(label->font().family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(label->text(), c.caption);
+  }
+  // A shorter caption afterwards takes the designed size back.
+  l.setFitWidth(360);
+  l.setCaption(QStringLiteral("12345"));
+  l.setCaption(QStringLiteral("7"));
+  EXPECT_EQ(label->font().pointSizeF(), 9);
+  // So does a label whose room is taken away.
+  l.setCaption(QStringLiteral("12345"));
+  l.setFitWidth(0);
+  EXPECT_EQ(label->font().pointSizeF(), 9);
+}
+
 TEST_F(RendererTest, ADisabledControlShowsTheGreyedTextOfTheStyle) {
   struct Case {
     forms::Control* control;
