@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -99,6 +100,14 @@ bool isDrawLine(QStringView line);
 
 class DrawHistory {
  public:
+  // A counting of digit ranges (prediction::countPlaces's contract: adds
+  // weight to tables[p][d] for the digit d at place p of records first ..
+  // last) to use in place of the prefix counts; nullptr for those. A history
+  // built for a comparison can count the plain way, record by record.
+  using PlaceCounter = void (*)(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last,
+                                std::int32_t weight, std::array<std::array<std::int32_t, 10>, 4>& tables);
+  PlaceCounter placeCounter = nullptr;
+
   // What the loader made of the file.
   struct LoadResult {
     bool ok = true;        // false: the file could not be read; DrawData untouched

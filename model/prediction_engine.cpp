@@ -12,15 +12,9 @@ QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int pla
   return QChar(u'0' + (d < 0 ? 0 : d));
 }
 
-namespace {
-PlaceCounter placeCounter = nullptr;
-}  // namespace
-
-void setPlaceCounterForTesting(PlaceCounter counter) { placeCounter = counter; }
-
 void countPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last, Count weight,
                  PlaceTables& tables) {
-  if (placeCounter) return placeCounter(h, f, first, last, weight, tables);
+  if (h.placeCounter) return h.placeCounter(h, f, first, last, weight, tables);
   first = std::max<std::int32_t>(first, 1);
   last = std::min<std::int32_t>(last, h.DrawCount());
   if (first > last) return;
