@@ -56,7 +56,7 @@ TEST_F(FolderLibraryTest, AFileThatDoesNotLoadIsRefusedWithTheLoadersReason) {
   const struct {
     const char* what;
     QByteArray bytes;
-    const char* reason;  // a part of the system loader's words
+    const char* reason;  // words of the system loader's reason
   } cases[] = {
       {"empty", QByteArray(), "file too short"},
       {"text", QByteArray("This is no library, only some words of text.\n").repeated(4), "invalid ELF header"},
