@@ -5,7 +5,7 @@
 #include "reports/file_menu_reports.h"
 #include "reports/text_reports.h"
 #include "windows/appearance_form.h"
-#include "windows/bas_etc.h"
+#include "windows/printer_font.h"
 #include "windows/expectation_form.h"
 #include "windows/program.h"
 #include "windows/use_data_form.h"

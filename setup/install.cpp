@@ -5,7 +5,7 @@
 #include "setup/set_up_form.h"
 #include "setup/setup_program.h"
 
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 #include "platform/desktop_file_type.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"

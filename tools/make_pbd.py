@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Builds the shipped data file pb32.pbd from the two CSV files of draw results.
 
-usage: make_pbd.py NUMBERS3_CSV NUMBERS4_CSV OUTPUT
+usage: make_pbd.py [NUMBERS3_CSV NUMBERS4_CSV OUTPUT]
+
+With no arguments it reads data/numbers3_results.csv and
+data/numbers4_results.csv and writes data/pb32.pbd. The two tables are the
+published results of the Numbers 3 and Numbers 4 draws (winning numbers and
+prizes in yen), draw 1 of 1994-10-07 to draw 7054 of 2026-08-21.
 
 Both CSV files hold one row per draw, keyed by draw_no; an empty prize means
 none was paid and is written as 0. The output is Shift-JIS (code page 932)
@@ -10,6 +15,7 @@ draw, oldest first.
 """
 
 import csv
+import os
 import sys
 
 HEADER1 = "このファイルはPelbrook32用のファイルです｡"
@@ -58,6 +64,10 @@ def line(n3, n4):
 
 
 def main(argv):
+    if len(argv) == 1:
+        data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+        argv = argv + [os.path.join(data, name) for name in
+                       ("numbers3_results.csv", "numbers4_results.csv", "pb32.pbd")]
     if len(argv) != 4:
         sys.exit(__doc__)
     n3, n4 = read(argv[1]), read(argv[2])

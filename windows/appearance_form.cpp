@@ -1,5 +1,6 @@
 #include "windows/appearance_form.h"
 
+#include "windows/program.h"
 #include "windows/average_form.h"
 #include "windows/do_re_form.h"
 #include "windows/do_re_number_form.h"

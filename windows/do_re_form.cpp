@@ -1,5 +1,6 @@
 #include "windows/do_re_form.h"
 
+#include "windows/program.h"
 #include "windows/use_data_form.h"
 #include "model/statistics_pass.h"
 #include "platform/basic_format.h"

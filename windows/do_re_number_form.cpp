@@ -1,5 +1,6 @@
 #include "windows/do_re_number_form.h"
 
+#include "windows/program.h"
 void DoReNumberForm::design() {
   setCaption(QStringLiteral("同一性＆連続性に出てきた数字"));
   setSizable(false);

@@ -1,7 +1,11 @@
 #include "windows/do_you_form.h"
 
+#include "windows/program.h"
 #include "windows/main_form.h"
 #include "windows/version_form.h"
+
+DoYouForm::DoYouForm(Program& program)
+    : forms::Form(program.ws, QStringLiteral("DoYouForm"), forms::FormKind::Dialog), p(program) {}
 
 namespace {
 

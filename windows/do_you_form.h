@@ -2,13 +2,13 @@
 // Do you know ...: eight tips, each with an illustration panel, stepped on
 // across clicks and across runs through the setting "DoYouKnow".
 
-#include "windows/program.h"
 #include "platform/forms/form.h"
+
+class Program;
 
 class DoYouForm : public forms::Form {
  public:
-  explicit DoYouForm(Program& program)
-      : forms::Form(program.ws, QStringLiteral("DoYouForm"), forms::FormKind::Dialog), p(program) {}
+  explicit DoYouForm(Program& program);
 
   // 0 the heading.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};

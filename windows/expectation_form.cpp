@@ -1,5 +1,7 @@
 #include "windows/expectation_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/yosou.h"
 #include "windows/use_data_form.h"
 #include "platform/basic_format.h"

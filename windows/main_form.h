@@ -4,15 +4,17 @@
 // second.
 //
 // Its code is split by concern: main_form.cpp (design, menu tree, shut-down),
-// main_form_startup.cpp (the start-up sequence), window_placement.cpp (the
-// timer's save, the first-run arrangement, the restore, WindowMove) and
-// main_menus.cpp (the menu handlers, web links and help).
+// main_form_startup.cpp (the start-up sequence), main_form_placement.cpp
+// (the timer's save, the first-run arrangement, the restore, WindowMove) and
+// main_form_menus.cpp (the menu handlers, web links and help).
 
-#include "windows/program.h"
 #include "platform/forms/form.h"
 
+#include <QString>
 #include <functional>
 #include <optional>
+
+class Program;
 
 // The pages that the data-file menu opens; the maker's home page is
 // kMakerHomePage, shared with the version and tips windows.

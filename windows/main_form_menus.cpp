@@ -1,4 +1,5 @@
 #include "windows/saiten_form.h"
+#include "windows/program.h"
 #include "windows/do_you_form.h"
 #include "windows/main_form.h"
 #include "windows/tuika_form.h"

@@ -1,5 +1,8 @@
 #include "windows/main_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
+
 #include <QSize>
 #include <algorithm>
 #include <array>

@@ -1,6 +1,8 @@
 #include "windows/option_form.h"
 
-#include "windows/bas_etc.h"
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
+#include "windows/printer_font.h"
 #include "platform/forms/printer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "windows/past_form.h"
 
+#include "windows/program.h"
 #include "windows/use_data_form.h"
 #include "platform/basic_format.h"
 

@@ -1,5 +1,6 @@
 #include "windows/program.h"
 
+#include "platform/forms/window_system.h"
 #include "windows/appearance_form.h"
 #include "windows/average_form.h"
 #include "windows/do_re_form.h"

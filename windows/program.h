@@ -18,11 +18,11 @@
 // the procedures, which read the shared state here and write the controls of
 // the windows; the window system shows the result.
 
+// Only what the members held by value need: the windows, the window system
+// and the registry store are held by reference and declared below.
 #include "model/draw_history.h"
 #include "model/number_library.h"
 #include "model/statistics_pass.h"
-#include "platform/forms/window_system.h"
-#include "platform/registry.h"
 #include "platform/settings_store.h"
 
 #include <QString>
@@ -32,7 +32,11 @@
 
 namespace forms {
 class Form;
-}
+class WindowSystem;
+}  // namespace forms
+namespace reg {
+class RegistryStore;
+}  // namespace reg
 class MainForm;
 class AppearanceForm;
 class DoReForm;

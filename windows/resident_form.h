@@ -3,22 +3,20 @@
 // WindowsLocked is set they refuse to close, with CloseRefusedMessage, and the
 // player can minimise them instead.
 
-#include "windows/program.h"
 #include "platform/forms/form.h"
+
+#include <QString>
+
+class Program;
 
 inline const QString CloseRefusedMessage =
     QStringLiteral("このｳｨﾝﾄﾞｳは、消すことが出来ません。\n邪魔でしたら、ｱｲｺﾝ化しておいてください｡");
 
 class ResidentForm : public forms::Form {
  public:
-  ResidentForm(Program& program, QString name) : forms::Form(program.ws, std::move(name), forms::FormKind::MdiChild), p(program) {}
+  ResidentForm(Program& program, QString name);
 
-  void Form_Unload(int& Cancel) override {
-    if (p.WindowsLocked == 1) {
-      p.ws.msgBox(CloseRefusedMessage, forms::vbExclamation);
-      Cancel = 1;
-    }
-  }
+  void Form_Unload(int& Cancel) override;
 
  protected:
   Program& p;

@@ -1,5 +1,7 @@
 #include "windows/saiten_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/expectation_form.h"
 #include "model/number_library.h"
 #include "windows/yosou.h"
@@ -8,6 +10,9 @@
 #include "platform/basic_format.h"
 
 #include <algorithm>
+
+SaitenForm::SaitenForm(Program& program)
+    : forms::Form(program.ws, QStringLiteral("SaitenForm"), forms::FormKind::Dialog), p(program) {}
 
 namespace {
 

@@ -4,17 +4,17 @@
 // runs the ticked prediction kinds on each window and scores the ten
 // candidates of the PredictionGrid against the draw that follows the window.
 
-#include "windows/program.h"
 #include "model/back_test.h"
 #include "platform/forms/form.h"
 
 #include <array>
 #include <cstdint>
 
+class Program;
+
 class SaitenForm : public forms::Form {
  public:
-  explicit SaitenForm(Program& program)
-      : forms::Form(program.ws, QStringLiteral("SaitenForm"), forms::FormKind::Dialog), p(program) {}
+  explicit SaitenForm(Program& program);
 
   // 0 "採点の仕方", 1 ﾅﾝﾊﾞｰｽﾞ4 results, 2 ﾅﾝﾊﾞｰｽﾞ3 results, 3 "ﾁｪｯｸするﾀｲﾌﾟ".
   forms::ControlArray<forms::Frame> Frame{this, QStringLiteral("Frame")};

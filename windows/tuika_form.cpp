@@ -1,11 +1,16 @@
 #include "windows/tuika_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/past_form.h"
 #include "windows/main_form.h"
 #include "windows/use_data_form.h"
 
 #include <algorithm>
 #include <array>
+
+TuikaForm::TuikaForm(Program& program)
+    : forms::Form(program.ws, QStringLiteral("TuikaForm"), forms::FormKind::Dialog), p(program) {}
 
 namespace {
 

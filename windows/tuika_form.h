@@ -4,13 +4,13 @@
 // same number, is inserted at its place, or is appended, in DrawData and in
 // the data file at once.
 
-#include "windows/program.h"
 #include "platform/forms/form.h"
+
+class Program;
 
 class TuikaForm : public forms::Form {
  public:
-  explicit TuikaForm(Program& program)
-      : forms::Form(program.ws, QStringLiteral("TuikaForm"), forms::FormKind::Dialog), p(program) {}
+  explicit TuikaForm(Program& program);
 
   // 0 the draw number; 1..6 the Numbers 3 boxes; 7..11 the Numbers 4 boxes.
   forms::ControlArray<forms::TextBox> Text{this, QStringLiteral("Text")};

@@ -1,5 +1,7 @@
 #include "windows/use_data_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/appearance_form.h"
 #include "windows/average_form.h"
 #include "windows/do_re_form.h"

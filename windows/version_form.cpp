@@ -1,6 +1,11 @@
 #include "windows/version_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 #include "windows/main_form.h"
+
+VersionForm::VersionForm(Program& program)
+    : forms::Form(program.ws, QStringLiteral("VersionForm"), forms::FormKind::Dialog), p(program) {}
 
 void VersionForm::design() {
   setCaption(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));

@@ -2,7 +2,6 @@
 // ﾊﾞｰｼﾞｮﾝ情報: the product's name with its shadow, the version and the maker's
 // home page. While WindowsLocked is set a close only hides it.
 
-#include "windows/program.h"
 #include "platform/forms/form.h"
 
 // The program's version (the build's), as the label shows it: major "."
@@ -11,10 +10,11 @@ constexpr int kVersionMajor = PB32_VERSION_MAJOR;
 constexpr int kVersionMinor = PB32_VERSION_MINOR;
 constexpr int kVersionRevision = PB32_VERSION_PATCH;
 
+class Program;
+
 class VersionForm : public forms::Form {
  public:
-  explicit VersionForm(Program& program)
-      : forms::Form(program.ws, QStringLiteral("VersionForm"), forms::FormKind::Dialog), p(program) {}
+  explicit VersionForm(Program& program);
 
   // 6 the grey shadow of the name, 7 the name, 8 the home-page address.
   forms::ControlArray<forms::Label> Label{this, QStringLiteral("Label")};

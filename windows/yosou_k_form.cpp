@@ -1,5 +1,7 @@
 #include "windows/yosou_k_form.h"
 
+#include "platform/forms/window_system.h"
+#include "windows/program.h"
 namespace {
 
 constexpr int kRows = 6;

@@ -3,7 +3,7 @@
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/memory_limit.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/draw_history.h"
 
 #include "platform/text_file.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,6 @@ TEST_F(ShippedHistory, TheFileIsTheHeaderThenOneLinePerDraw) {
 // A second, independent reading: every field of every draw against the CSVs.
 TEST_F(ShippedHistory, EveryFieldAgreesWithTheCsvFiles) {
   const auto n3 = testing_support::resultsTable(true), n4 = testing_support::resultsTable(false);
-  if (n3.empty() || n4.empty()) GTEST_SKIP() << "the results tables are not beside the source tree";
   ASSERT_EQ(n3.size(), 7054u);
   ASSERT_EQ(n4.size(), 7054u);
   ASSERT_EQ(h().DrawCount(), 7054);

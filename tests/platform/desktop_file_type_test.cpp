@@ -1,6 +1,6 @@
 #include "platform/desktop_file_type.h"
 
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/registry.h"
 
 #include "support/file_size_limit.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 #include "support/store_lock.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/settings_store.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

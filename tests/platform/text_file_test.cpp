@@ -1,7 +1,7 @@
 #include "platform/text_file.h"
 
 #include "support/file_size_limit.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -498,10 +498,11 @@ TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
 }
 
 TEST_F(RendererTest, TheArrowKeysStepThroughADropDownList) {
+  // Outlives the loop: the boxes' handlers still count the clicks of the last part.
+  int clicks = 0;
   for (int i : {0, 1}) {
     SCOPED_TRACE(i);
     forms::ComboBox& combo = form.Combo(i);
-    int clicks = 0;
     combo.onClick = [&] { ++clicks; };
     combo.setListIndex(0);
     clicks = 0;

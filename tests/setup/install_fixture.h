@@ -7,7 +7,7 @@
 #include "setup/main_form.h"
 #include "setup/set_up_form.h"
 #include "setup/setup_program.h"
-#include "support/program_fixture.h"
+#include "support/test_files.h"
 #include "support/test_window_system.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"

@@ -4,7 +4,7 @@
 
 #include "app/pb32_program.h"
 #include "windows/main_form.h"
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 #include "support/file_size_limit.h"
 
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 #include "setup/main_form.h"
 #include "setup/set_up_form.h"
 #include "setup/welcome_form.h"
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 
 using namespace install_testing;
 using setup::ChangeFForm;

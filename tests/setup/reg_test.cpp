@@ -3,7 +3,7 @@
 // the same registry file that the main program uses.
 #include "install_fixture.h"
 
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 
 using namespace install_testing;
 

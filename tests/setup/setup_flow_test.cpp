@@ -5,7 +5,7 @@
 
 #include "setup/change_f_form.h"
 #include "setup/welcome_form.h"
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 
 using namespace install_testing;
 
@@ -44,7 +44,9 @@ TEST_F(SetupFlowTest, CommandLineAndRegistrationChooseTheMode) {
     setup::Main(make(c.arguments));
     ASSERT_FALSE(ws.modalShown.isEmpty());
     EXPECT_EQ(ws.modalShown.first(), c.firstScreen);
-    if (c.firstScreen == "SetUpForm") EXPECT_EQ(installCaption, QStringLiteral("ｱﾝｲﾝｽﾄｰﾙ"));
+    if (c.firstScreen == "SetUpForm") {
+      EXPECT_EQ(installCaption, QStringLiteral("ｱﾝｲﾝｽﾄｰﾙ"));
+    }
   }
 }
 

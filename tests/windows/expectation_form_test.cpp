@@ -256,7 +256,7 @@ TEST_F(ExpectationFormTest, PredictionButtonsNameTheKindAndRunTheProcedure) {
 TEST_F(ExpectationFormTest, ChanceOverTheShippedHistory) {
   useShippedHistory();
   const QStringList n3 = publishedWinningNumbers(true);
-  if (n3.isEmpty()) GTEST_SKIP() << "the results tables are not beside the source tree";
+  ASSERT_EQ(n3.size(), 7054);
   ASSERT_EQ(n3.size(), p().history.DrawCount());
   const qsizetype n = n3.size();
   choose(true, 1, int(n));

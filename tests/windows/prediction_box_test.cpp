@@ -171,7 +171,7 @@ TEST_F(BoxTest, RangeNamingNoRecordWritesNothing) {
 TEST_F(BoxTest, PresetWeightsOverTheShippedHistory) {
   useShippedHistory();
   const QStringList n3 = publishedWinningNumbers(true);
-  if (n3.isEmpty()) GTEST_SKIP() << "the results tables are not beside the source tree";
+  ASSERT_EQ(n3.size(), 7054);
   ASSERT_EQ(n3.size(), p().history.DrawCount());
   const int n = int(n3.size());
   choose(true, 1, n, true);

@@ -50,7 +50,6 @@ class ShippedStatisticsTest : public StatisticsTest {
   void SetUp() override {
     n3 = readResults(true);
     n4 = readResults(false);
-    if (n3.empty() || n4.empty()) GTEST_SKIP() << "the results tables are not beside the source tree";
     ASSERT_EQ(n3.size(), 7054u);
     ASSERT_EQ(n4.size(), 7054u);
     h.copyShippedDataFile();

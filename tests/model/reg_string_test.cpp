@@ -1,5 +1,5 @@
-#include "model/mod_reg.h"
-#include "support/program_fixture.h"
+#include "model/reg_string.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

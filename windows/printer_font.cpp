@@ -1,6 +1,8 @@
-#include "windows/bas_etc.h"
+#include "windows/printer_font.h"
 
+#include "platform/forms/window_system.h"
 #include "platform/forms/printer.h"
+#include "windows/program.h"
 
 void PrinterFontSet(Program& p) {
   forms::Printer& printer = p.ws.printer();

@@ -1,4 +1,4 @@
-#include "model/mod_reg.h"
+#include "model/reg_string.h"
 
 bool SetRegString(reg::RegistryStore& registry, reg::HKEY hKey, const QString& SubKey, const QString& ValueName,
                   const QString& Value) {

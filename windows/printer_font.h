@@ -1,7 +1,7 @@
 #pragma once
-// Procedures shared by several windows.
+// The printer font that every printout starts from.
 
-#include "windows/program.h"
+class Program;
 
 // Resets the default printer's font before anything is printed: the four
 // style flags off, then "ＭＳ ゴシック", then 9 points. Nothing else is set.
