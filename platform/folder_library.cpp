@@ -28,6 +28,8 @@ bool FolderLibrary::load() {
     if (!handle_) {
       const char* reason = dlerror();
       error_ = reason ? QString::fromLocal8Bit(reason) : QStringLiteral("?");
+      // The loader opens its words with the path, which the caller names already.
+      if (error_.startsWith(path_ + QStringLiteral(": "))) error_.remove(0, path_.size() + 2);
     }
   }
   return handle_ != nullptr;

@@ -105,7 +105,7 @@ TEST_F(NumberLibraryTest, AFileThatIsNoLibraryIsToldWithTheReason) {
   expectEnd([](NumberLibrary& n) { n.Get3Number({0, 0, 5, 0, 0, 0, 0, 0, 0, 0}); },
             QStringLiteral("Number.dll を読み込めません｡\n") + h.dir() + QStringLiteral("Number.dll\n"));
   const QString prompt = ws().messages.back().prompt;
-  EXPECT_TRUE(prompt.endsWith(QStringLiteral("invalid ELF header"))) << prompt.toStdString();
+  EXPECT_TRUE(prompt.endsWith(QStringLiteral("Number.dll\ninvalid ELF header"))) << prompt.toStdString();
   EXPECT_FALSE(prompt.contains(QStringLiteral("見つかりません")));
 }
 

@@ -75,6 +75,7 @@ TEST_F(FolderLibraryTest, AFileThatDoesNotLoadIsRefusedWithTheLoadersReason) {
     EXPECT_FALSE(library.load());
     EXPECT_FALSE(library.missing());
     EXPECT_TRUE(library.error().contains(QLatin1String(c.reason))) << library.error().toStdString();
+    EXPECT_FALSE(library.error().contains(folder)) << library.error().toStdString();
     EXPECT_EQ(library.resolve<CheckNumberFn>("CheckNumber"), nullptr);
   }
 }
