@@ -171,7 +171,8 @@ bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) {
     text += QLatin1String("\r\n");
   }
   const QByteArray bytes = textfile::encode(text);
-  if (!textfile::writeFileBytes(dataFilePath(appDir), bytes, error)) return false;
+  // A data file is replaced whole or not at all, never written over.
+  if (!textfile::writeFileBytes(dataFilePath(appDir), bytes, error, textfile::InPlace::Never)) return false;
   seenFile_ = fingerprint(bytes);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/system_errors.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -202,7 +203,7 @@ long RegistryStore::open() {
       sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     const int e = db ? sqlite3_system_errno(db) : 0;
-    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errstr(rc));
+    openError_ = e ? syserr::describe(e, path_) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return ERROR_CANTOPEN;
   }
@@ -214,7 +215,7 @@ long RegistryStore::open() {
   const long r = createSchema();
   if (r != ERROR_SUCCESS) {
     const int e = sqlite3_system_errno(db_);
-    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errmsg(db_));
+    openError_ = e ? syserr::describe(e, path_) : QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
@@ -493,7 +494,7 @@ long RegistryStore::failed(long code) {
 
 QString RegistryStore::failureReason(long code) const {
   if (!db_) return openError_;
-  if (const int e = sqlite3_system_errno(db_)) return QString::fromLocal8Bit(std::strerror(e));
+  if (const int e = sqlite3_system_errno(db_)) return syserr::describe(e, path_);
   const int rc = sqlite3_errcode(db_);
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) return QString::fromUtf8(sqlite3_errmsg(db_));
   // The failing statement was rolled back since: its kind in the library's words.

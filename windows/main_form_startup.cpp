@@ -50,7 +50,7 @@ bool copyOver(const QString& from, const QString& to) {
   if (!source.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = source.readAll();
   if (source.error() != QFileDevice::NoError) return false;
-  return textfile::writeFileBytes(to, bytes);
+  return textfile::writeFileBytes(to, bytes, nullptr, textfile::InPlace::Never);
 }
 
 QString skippedLinesMessage(const std::vector<int>& lines) {

@@ -32,6 +32,12 @@ void Program::storeFailed(const QString& reason) {
   ws.msgBox(text, forms::vbExclamation);
 }
 
+void Program::openWebPage(const QString& url) {
+  if (ws.openUrl(url)) return;
+  ws.msgBox(QStringLiteral("ﾍﾟｰｼﾞを開くことが出来ませんでした。\nﾌﾞﾗｳｻﾞに次のｱﾄﾞﾚｽを入力してください。\n") + url,
+            forms::vbExclamation);
+}
+
 std::vector<forms::Form*> Program::residentWindows() {
   return {&appearanceForm(), &doReForm(),       &optionForm(),      &pastForm(), &useDataForm(),
           &averageForm(),    &doReNumberForm(), &expectationForm(), &yosouKForm()};

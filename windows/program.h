@@ -23,6 +23,7 @@
 #include "model/draw_history.h"
 #include "model/number_library.h"
 #include "model/statistics_pass.h"
+#include "platform/product.h"
 #include "platform/settings_store.h"
 
 #include <QString>
@@ -53,7 +54,6 @@ class VersionForm;
 class DoYouForm;
 class ReportMenus;
 
-inline const QString kAppName = QStringLiteral("Pelbrook32");
 // The maker's home page: the first web item of the menus, the version window
 // and the first tip all open this one address.
 inline const QString kMakerHomePage = QStringLiteral("http://www.drelmont.example/");
@@ -87,6 +87,10 @@ class Program {
   bool saveSetting(const QString& key, const QString& value) {
     return settings.SaveSetting(kAppName, kSettingSection, key, value);
   }
+
+  // Opens a web page; when nothing can open it, the player is given the
+  // address to type by hand.
+  void openWebPage(const QString& url);
 
   // The windows, each created on its first use; it loads when touched.
   virtual MainForm& mainForm() = 0;

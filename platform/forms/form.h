@@ -9,6 +9,8 @@
 
 #include "platform/forms/control.h"
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <map>
 #include <memory>
@@ -118,10 +120,19 @@ class Form {
   void setHeight(double v);
   void move(double left, double top);
   void move(double left, double top, double width, double height);
-  // Places the window over the middle of another (a dialog over the main window).
-  void centerOver(const Form& owner) {
-    move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
-  }
+  // Where the window stands now, in twips: a maximised window of its own
+  // fills the screen's work area, any other its left, top, width and height
+  // (a maximised window keeps those for its normal state).
+  QRectF currentGeometry() const;
+  // Places the window over the middle of another as that one stands now (a
+  // dialog over the main window, maximised or not), its title bar on the screen.
+  void centerOver(const Form& owner);
+  // A window of its own (not a child window) whose title bar would leave the
+  // screen's work area is moved in just far enough that the bar lies inside:
+  // the player must be able to reach it to move or close the window.
+  void keepTitleBarOnScreen();
+  // The height of the title bar that keepTitleBarOnScreen() keeps inside.
+  static constexpr double kTitleBarTwips = 300;
   int windowState() const { return windowState_; }
   void setWindowState(int s);
   // The window's own font (the common dialogs start from it).
@@ -129,6 +140,11 @@ class Form {
   void setFont(const Font& f) { font_ = f; }
   // Fixed-size windows cannot be resized by the player.
   bool sizable() const { return sizable_; }
+  // A fixed-size window given by the inside of its frame (its client area
+  // with the menu bar, if it has one) rather than its outer size: the window
+  // system keeps exactly that inside, whatever frame the window gets. 0 x 0
+  // when the window is given by its outer size, as most are.
+  QSizeF clientSize() const { return clientSize_; }
 
   // The control with the keyboard focus, or nullptr.
   Control* activeControl() const { return active_; }
@@ -150,6 +166,7 @@ class Form {
   // Creates the controls in their designed state.
   virtual void design() = 0;
   void setSizable(bool s) { sizable_ = s; }
+  void setClientSize(double width, double height) { clientSize_ = QSizeF(width, height); }
 
   // Creates a control; index -1 makes a single control. container may be null.
   template <class T, class... Extra>
@@ -185,6 +202,7 @@ class Form {
   bool visible_ = false;
   bool modal_ = false;
   bool sizable_ = true;
+  QSizeF clientSize_{0, 0};
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   int windowState_ = vbNormal;

@@ -9,7 +9,9 @@
 // how the renderer keeps its widgets in step with the models.
 
 #include "platform/forms/control.h"
+#include "platform/product.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -77,7 +79,9 @@ struct FileDialogRecord {
   QString initialDir;
   QString title;     // the caption; empty gives the dialog's own
   unsigned flags = 0;
-  QString defaultExt;  // without the dot; empty when none
+  // Without the dot. Null: none; empty but not null: the extension of the
+  // filter selected when the name is chosen ("*.*" gives none).
+  QString defaultExt;
 };
 
 struct ColorDialogRecord {
@@ -108,7 +112,8 @@ struct PrintDialogRecord {
   int copies = 0;
 };
 
-inline const QString kAppTitle = QStringLiteral("Pelbrook32");
+// The default title of message and input boxes.
+inline const QString& kAppTitle = kAppName;
 
 class WindowSystem {
  public:
@@ -127,10 +132,13 @@ class WindowSystem {
   virtual void popupMenu(Form& form, Menu& menu, double x, double y) = 0;
   // The primary screen's size in pixels.
   virtual QSize screenSize() const = 0;
+  // The part of the primary screen that windows may take (without the
+  // desktop's panels), in pixels; a maximised window fills it.
+  virtual QRect workArea() const { return QRect(QPoint(0, 0), screenSize()); }
   virtual double twipsPerPixelX() const { return 15; }
   virtual double twipsPerPixelY() const { return 15; }
-  // The shell's "open" verb on a web address; the result is not reported.
-  virtual void openUrl(const QString& url) = 0;
+  // The shell's "open" verb on a web address: false when no opener took it.
+  virtual bool openUrl(const QString& url) = 0;
   // The help viewer on a help file: HELP_FINDER, HELP_PARTIALKEY,
   // HELP_HELPONHELP, HELP_QUIT.
   virtual void winHelp(const QString& helpFile, int command, const QString& data = QString()) = 0;

@@ -373,8 +373,9 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a folder that cannot be made", dir.filePath(QStringLiteral("file/registry.sqlite")), "Not a directory"},
-      {"a folder in the database's place", dir.path(), "Is a directory"},
+      {"a folder that cannot be made", dir.filePath(QStringLiteral("file/registry.sqlite")),
+       "ﾊﾟｽの途中にﾌｫﾙﾀﾞではないﾌｧｲﾙがあります"},
+      {"a folder in the database's place", dir.path(), "同じ名前のﾌｫﾙﾀﾞがあります"},
       {"no home folder", QString(), "no home folder: HOME is not set and the password database names none"},
   };
   for (const Case& c : cases) {
@@ -383,7 +384,7 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
     s.onFailure = [&](const QString& reason) { got << reason; };
     EXPECT_EQ(write(s, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_CANTOPEN) << c.name;
     EXPECT_EQ(read(s, HKEY_CURRENT_USER, "S", "v"), "<1011>") << c.name;
-    EXPECT_EQ(got, QStringList({QLatin1String(c.reason), QLatin1String(c.reason)})) << c.name;
+    EXPECT_EQ(got, QStringList({QString::fromUtf8(c.reason), QString::fromUtf8(c.reason)})) << c.name;
   }
   // A busy store, a missing key: not failures of the store.
   store.onFailure = [&](const QString& reason) { reasons << reason; };

@@ -83,6 +83,8 @@ TEST_F(CommonDlgTest, ANewObjectHasTheCreationValues) {
   EXPECT_EQ(r.filterIndex, 0);
   EXPECT_EQ(r.flags, 0u);
   EXPECT_EQ(r.defaultExt, QString());  // one NUL: set, and empty
+  // Empty but not null: the dialog takes the selected filter's extension.
+  EXPECT_FALSE(r.defaultExt.isNull());
   ASSERT_EQ(r.filters.size(), 1u);
   EXPECT_EQ(r.filters[0].description, QStringLiteral("All Files (*.*)"));
   EXPECT_EQ(r.filters[0].patterns, QStringLiteral("*.*"));
@@ -167,6 +169,30 @@ TEST_F(CommonDlgTest, TheReportsSaveDialogIsHandedItsPropertiesAndGivesThePath) 
   EXPECT_FALSE(d->CancelButton());
   EXPECT_EQ(d->FileName(), QStringLiteral("/home/player/ﾅﾝﾊﾞｰｽﾞ 3.txt"));
   EXPECT_EQ(d->storedFileTitle(), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ 3.txt"));
+}
+
+// The default extension reaches the dialog up to its first NUL; one that is
+// empty stays told apart from none (null) at all.
+TEST_F(CommonDlgTest, AnEmptyDefaultExtensionIsNotNone) {
+  const struct {
+    QString given;
+    QString handed;
+    bool null;
+  } cases[] = {
+      {QString(N), QString(), false},
+      {QStringLiteral(""), QString(), false},
+      {QString(), QString(), true},
+      {QStringLiteral("txt") + N, QStringLiteral("txt"), false},
+  };
+  for (const auto& c : cases) {
+    auto d = dialog();
+    d->setDefaultExt(c.given);
+    ws.cancelFileDialog();
+    d->ShowSave();
+    ASSERT_FALSE(ws.fileDialogs.empty());
+    EXPECT_EQ(ws.fileDialogs.back().defaultExt, c.handed);
+    EXPECT_EQ(ws.fileDialogs.back().defaultExt.isNull(), c.null) << c.given.size();
+  }
 }
 
 TEST_F(CommonDlgTest, TheOfferedNameAndDefaultExtensionReachTheDialog) {
@@ -268,7 +294,12 @@ TEST_F(CommonDlgTest, APathThatDoesNotFitTheBufferIsRefusedNotCut) {
       {255, QStringLiteral("/tmp/") + QString(246, u'a') + ".txt", 20476},
       // Characters Shift-JIS has no code for would come back as other names.
       {255, QStringLiteral("/tmp/") + QString::fromUcs4(U"\U0001F600") + ".txt", 20477},
-      {255, QStringLiteral("/tmp/a\u301Cb.txt"), 20477},
+      // The wave dash is written as its code-page look-alike: 5 + 1 + 2 + 1 + 4
+      // = 13 bytes, held by a 14-byte buffer and not by a 13-byte one.
+      {14, QStringLiteral("/tmp/a\u301Cb.txt"), 0},
+      {13, QStringLiteral("/tmp/a\u301Cb.txt"), 20476},
+      // A character the code page lacks among ones it holds.
+      {255, QStringLiteral("/tmp/a\u301Cb\u2603.txt"), 20477},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());

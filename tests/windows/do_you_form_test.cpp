@@ -186,9 +186,21 @@ TEST_F(DoYouFormTest, HomePageButtonOpensTheMakersPage) {
   EXPECT_EQ(form().comHPA->caption(), QStringLiteral("HPにｱｸｾｽ"));
   form().comHPA->click();
   EXPECT_EQ(ws().urls, QStringList{kMakerHomePage});
+  EXPECT_TRUE(ws().messages.empty());
+
+  ws().urlsOpen = false;
+  ws().answerMsgBox(forms::vbOK);
+  form().comHPA->click();
+  ASSERT_EQ(ws().messages.size(), 1u);
+  EXPECT_TRUE(ws().messages[0].prompt.endsWith("\n" + kMakerHomePage));
+  EXPECT_EQ(ws().messages[0].style, 48);
 }
 
 TEST_F(DoYouFormTest, CentredOnTheMainWindow) {
+  // The main window stands in its designed corner; a work area reaching left
+  // of and above it (a screen beside the primary one) leaves the centred
+  // window where centring puts it.
+  ws().setWorkArea(QRect(-400, -300, 2048, 1536));
   open();
   const auto& main = p().mainForm();
   EXPECT_DOUBLE_EQ(form().left() + form().width() / 2, main.left() + main.width() / 2);

@@ -357,7 +357,7 @@ TEST_F(StartupTest, StartGoesOnWhenTheRegistryRefusesEverything) {
   // the reason, and the start goes on.
   EXPECT_EQ(ws().prompts(),
             QStringList({QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") +
-                             broken.path() + QStringLiteral("\n(Is a directory)"),
+                             broken.path() + QStringLiteral("\n(同じ名前のﾌｫﾙﾀﾞがあります)"),
                          kDisclaimer}));
   EXPECT_EQ(ws().messages[0].style, 48);
   ws().tickTimers();  // refused writes are skipped without another word
@@ -595,8 +595,8 @@ TEST(DesktopExecTest, PathsWithLineBreaksAreRefused) {
 // A rewrite killed halfway leaves its temporary file; the next start removes it.
 TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   returningPlayer();
-  const QString stale = h.dir() + QStringLiteral("pb32.pbd.q7Xk2A");
-  const QString other = h.dir() + QStringLiteral("notes.txt.q7Xk2A");
+  const QString stale = h.dir() + QStringLiteral(".pb32.pbd.pb32tmp-q7Xk2A");
+  const QString other = h.dir() + QStringLiteral(".notes.txt.pb32tmp-q7Xk2A");
   for (const QString& path : {stale, other}) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -608,6 +608,29 @@ TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   ASSERT_TRUE(main().isLoaded());
   EXPECT_FALSE(QFile::exists(stale));
   EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(p().history.DrawCount(), 30);
+}
+
+// Files the player keeps beside the data file are the player's, whatever
+// their names and age: a start leaves them as they are.
+TEST_F(StartupTest, ThePlayersOwnFilesBesideTheDataFileSurviveAStart) {
+  returningPlayer();
+  const QStringList names{QStringLiteral("pb32.pbd.backup"), QStringLiteral("PB32.PBD.ORIGIN"),
+                          QStringLiteral("pb32.pbd.2026ok"), QStringLiteral("pb32.pbd.Ab3dE9")};
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name.toLatin1());
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  }
+  start();
+  ASSERT_TRUE(main().isLoaded());
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_EQ(f.readAll(), name.toLatin1());
+  }
   EXPECT_EQ(p().history.DrawCount(), 30);
 }
 
@@ -641,7 +664,7 @@ TEST_F(StartupTest, AStoreThatCannotBeUsedIsToldOnce) {
   };
   const Case cases[] = {
       {unmakeable, QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") + unmakeable +
-                       QStringLiteral("\n(Not a directory)")},
+                       QStringLiteral("\n(ﾊﾟｽの途中にﾌｫﾙﾀﾞではないﾌｧｲﾙがあります)")},
       {QString(), QStringLiteral("設定を保存する場所がないため、設定は保存されずに実行します｡\n"
                                  "(no home folder: HOME is not set and the password database names none)")},
   };
