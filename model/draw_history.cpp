@@ -93,6 +93,20 @@ const PrefixCounts& DrawHistory::prefixCounts(DrawField f) const {
   return countsCache_.back().counts;
 }
 
+DataFileLock::DataFileLock(const QString& appDir)
+    : file_(std::make_unique<QLockFile>(appDir + kDataFileName + QStringLiteral(".lock"))) {}
+
+DataFileLock::~DataFileLock() = default;
+
+DataFileLock::Result DataFileLock::acquire(int waitMs) {
+  if (file_->tryLock(waitMs)) return Locked;
+  return file_->error() == QLockFile::LockFailedError ? Busy : Unlockable;
+}
+
+void DataFileLock::release() {
+  if (file_->isLocked()) file_->unlock();
+}
+
 QString DrawHistory::dataFilePath(const QString& appDir) { return paths::findNoCase(appDir, kDataFileName); }
 
 DrawHistory::LoadResult DrawHistory::LoadDrawData(const QString& appDir) {

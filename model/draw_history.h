@@ -7,10 +7,12 @@
 // Readers take a field straight from its character position (field()), with
 // no parsing of the records in between. Offsets are 32 bits or wider.
 
+#include <QLockFile>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -97,6 +99,29 @@ class PrefixCounts {
 // True when line is a draw line of the record layout: 79 characters, twelve
 // fields of digits of their widths, joined by ",".
 bool isDrawLine(QStringView line);
+
+// Held by a program while it checks, reloads or writes the data file: a lock
+// file beside it (pb32.pbd.lock) that every running program respects, so no
+// program writes from a history that another one has just changed. A lock
+// left by a program that ended without removing it is taken over.
+class DataFileLock {
+ public:
+  enum Result {
+    Locked,    // held until this object ends
+    Busy,      // another program held it for the whole wait
+    Unlockable // no lock file can be made here (a folder the player may not write)
+  };
+  explicit DataFileLock(const QString& appDir);
+  ~DataFileLock();
+  DataFileLock(const DataFileLock&) = delete;
+  DataFileLock& operator=(const DataFileLock&) = delete;
+  Result acquire(int waitMs);
+  // Lets the lock go before the object ends (nothing when it is not held).
+  void release();
+
+ private:
+  std::unique_ptr<QLockFile> file_;
+};
 
 class DrawHistory {
  public:

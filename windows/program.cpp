@@ -15,9 +15,15 @@ Program::Program(forms::WindowSystem& ws_, reg::RegistryStore& registry_, QStrin
     : ws(ws_), registry(registry_), settings(registry_), programPath(std::move(programPath_)),
       arguments(std::move(arguments_)), number_(ws_, AppDir) {
   registry.onFailure = [this](const QString& reason) { storeFailed(reason); };
+  registry.setBusyTimeout(kStoreInputWaitMs);
 }
 
-Program::~Program() { registry.onFailure = nullptr; }
+Program::~Program() {
+  registry.onFailure = nullptr;
+  // The settings that a locked store kept waiting go in now, if it lets them.
+  reg::RegistryStore::WaitBudget last(registry, kStoreShutdownWaitMs);
+  settings.FlushPending();
+}
 
 void Program::storeFailed(const QString& reason) {
   if (storeFailureTold_) return;

@@ -29,6 +29,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -58,6 +59,11 @@ class ReportMenus;
 // and the first tip all open this one address.
 inline const QString kMakerHomePage = QStringLiteral("http://www.drelmont.example/");
 inline const QString kSettingSection = QStringLiteral("Setting");
+// The longest a call of the player's input waits for a store that another
+// process holds locked; a write that cannot be made then is kept for later.
+inline constexpr int kStoreInputWaitMs = 50;
+// The kept writes get this long at the end of the run.
+inline constexpr int kStoreShutdownWaitMs = 2000;
 
 class Program {
  public:
@@ -86,6 +92,10 @@ class Program {
   QString setting(const QString& key) const { return settings.GetSetting(kAppName, kSettingSection, key); }
   bool saveSetting(const QString& key, const QString& value) {
     return settings.SaveSetting(kAppName, kSettingSection, key, value);
+  }
+  // Nothing when the store is locked by another process just now.
+  std::optional<QString> readSetting(const QString& key) const {
+    return settings.ReadSetting(kAppName, kSettingSection, key);
   }
 
   // Opens a web page; when nothing can open it, the player is given the

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <chrono>
+#include <unistd.h>
 #include <optional>
 #include <pwd.h>
 #include <thread>
@@ -397,6 +398,23 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(reasons.isEmpty()) << reasons.join(QStringLiteral("; ")).toStdString();
+}
+
+// The store's folder cannot be made in a folder the player may not write:
+// the reason is the one the system gave for that folder.
+TEST_F(RegistryTest, AFolderThatMayNotBeMadeIsReportedWithItsReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "root makes folders anywhere";
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  for (const char* below : {"/pb32/registry.sqlite", "/a/b/registry.sqlite"}) {
+    RegistryStore s(locked + QLatin1String(below));
+    QStringList got;
+    s.onFailure = [&](const QString& reason) { got << reason; };
+    EXPECT_EQ(write(s, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_CANTOPEN) << below;
+    EXPECT_EQ(got, QStringList{QStringLiteral("ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません")}) << below;
+  }
+  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Without HOME the store goes to the home folder the password database names,

@@ -1,5 +1,6 @@
 #include "windows/option_form.h"
 
+#include "support/peer_store_lock.h"
 #include "support/program_fixture.h"
 
 #include <random>
@@ -216,6 +217,46 @@ TEST_F(OptionFormTest, MissingPrinterIsReportedAndTheWindowGoesOn) {
   EXPECT_EQ(form().Text->text(), QStringLiteral("memo"));
   press("1+1=");
   EXPECT_EQ(working(), QStringLiteral("2."));
+}
+
+// What the store itself holds, read through a connection of its own.
+QString storedMemo(const QString& file) {
+  reg::RegistryStore store(file);
+  return SettingsStore(store).GetSetting(kAppName, kSettingSection, QStringLiteral("TextData"), QStringLiteral("<none>"));
+}
+
+// Twenty keys typed into the memo while another process holds the store: each
+// is taken at once (the peer holds the store until it is told, so a key that
+// waited for it would never come back), the memo reads as typed, and the text
+// goes into the store at the next chance: the next key, or the end of the run.
+TEST_F(OptionFormTest, MemoTypedWhileAnotherProcessHoldsTheStoreIsStoredAtTheNextChance) {
+  const QString file = h.registry->path();
+  const QString typed = QStringLiteral("ﾒﾓ帳の20文字をここに入力しています｡");
+  ASSERT_EQ(typed.size(), 20);
+  for (const bool endOfRun : {false, true}) {
+    SCOPED_TRACE(endOfRun ? "end of the run" : "next key");
+    if (!h.program) h.program = std::make_unique<Pb32Program>(h.ws, *h.registry, h.dir() + "pb32.exe", QString());
+    form().Text->setText(QStringLiteral("before"));
+    ASSERT_EQ(storedMemo(file), QStringLiteral("before"));
+    {
+      testing_support::PeerStoreLock lock(file, QStringLiteral("wal"));
+      ASSERT_TRUE(lock.locked());
+      form().Text->setText(QString());
+      for (QChar c : typed) form().Text->type(QString(c));
+      EXPECT_EQ(form().Text->text(), typed);
+      EXPECT_EQ(p().setting(QStringLiteral("TextData")), typed);
+      EXPECT_TRUE(form().PrintText->enabled());
+    }
+    EXPECT_EQ(storedMemo(file), QStringLiteral("before"));
+    if (endOfRun) {
+      h.program.reset();
+      EXPECT_EQ(storedMemo(file), typed);
+    } else {
+      form().Text->type(QStringLiteral("?"));
+      EXPECT_EQ(storedMemo(file), typed + u'?');
+    }
+  }
+  EXPECT_TRUE(ws().messages.empty());
 }
 
 }  // namespace
