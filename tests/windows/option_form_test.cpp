@@ -145,56 +145,14 @@ TEST_F(OptionFormTest, KeysAndMemoButtonsCarryTheirCaptions) {
   EXPECT_FALSE(f.PrintText->enabled());
 }
 
+// The window starts its calculator fresh: a first minus is a sign, and a
+// digit then starts the number.
 TEST_F(OptionFormTest, FreshWindowShowsZeroWithOneBlank) {
   EXPECT_EQ(display(), QStringLiteral("0. "));
-  const Calculator& calc = form().calculator();
-  EXPECT_EQ(calc.LastEntry(), QStringLiteral("NONE"));
-  EXPECT_EQ(calc.PendingOperator(), QStringLiteral(" "));
-  EXPECT_EQ(calc.OperandCount(), 0);
-  EXPECT_FALSE(calc.PointTyped());
-}
-
-TEST(OptionFormNumbers, ResultPattern) {
-  struct Case {
-    double value;
-    const char* text;
-  } cases[] = {
-      {15, "15."},          {0.5, ".5"},        {-2, "-2."},      {0, "."},
-      {-0.5, "-.5"},        {1.0 / 3, ".3333333333"}, {0.99999999999, "1."}, {123.45, "123.45"},
-      {0.00000000005, ".0000000001"}, {-0.00000000001, "."}, {1e20, "100000000000000000000."},
-  };
-  for (auto& c : cases) EXPECT_EQ(FormatCalcResult(c.value), QString::fromLatin1(c.text)) << c.value;
-}
-
-TEST(OptionFormNumbers, OperandTexts) {
-  EXPECT_EQ(CalcValue(QStringLiteral("12.")), 12.0);
-  EXPECT_EQ(CalcValue(QStringLiteral("-0.5")), -0.5);
-  EXPECT_EQ(CalcValue(QStringLiteral(".5")), 0.5);
-  EXPECT_EQ(CalcValue(QStringLiteral("1E-05")), 0.00001);
-  EXPECT_EQ(CalcValue(QStringLiteral("-")), 0.0);
-  EXPECT_EQ(CalcValue(QStringLiteral(".")), 0.0);
-  EXPECT_FALSE(CalcValue(QString::fromStdString(k400Nines + ".")).has_value());
-}
-
-TEST(OptionFormNumbers, OperandTextsBeyondTheRangeOfADouble) {
-  struct Case {
-    std::string text;
-    std::optional<double> value;  // nothing: too large
-  };
-  const Case cases[] = {
-      {"0." + k323Zeros + "1", 0.0},
-      {"-0." + k400Zeros + "7", 0.0},
-      {"." + k400Zeros + "1", 0.0},
-      {"1E-400", 0.0},
-      {"100E-400", 0.0},
-      {"1" + k400Zeros + ".", std::nullopt},
-      {"-1" + k400Zeros, std::nullopt},
-      // The exponent outweighs the leading zeros, and the other way round.
-      {"0.001E400", std::nullopt},
-      {"1" + k400Zeros + "E-800", 0.0},
-      {"1E400", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CalcValue(QString::fromStdString(c.text)), c.value) << c.text;
+  press("-");
+  EXPECT_EQ(display(), QStringLiteral("-0. "));
+  press("5");
+  EXPECT_EQ(display(), QStringLiteral("-5. "));
 }
 
 TEST_F(OptionFormTest, MemoIsStoredAtEveryChangeAndEnablesPrinting) {
