@@ -26,8 +26,17 @@ struct FuzzProgram {
     program.AppDir = temp.path() + QStringLiteral("/");
   }
 
+  // What the window system recorded of the last input: gone, so that a long
+  // run does not grow with it.
+  void forget() {
+    ws.messages.clear();
+    ws.unexpected.clear();
+    ws.modalShown.clear();
+  }
+
   // Makes bytes the program's data file and loads it as start-up does.
   DrawHistory::LoadResult load(const QByteArray& bytes) {
+    forget();
     QFile f(program.AppDir + kDataFileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) std::abort();
     f.close();

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzProgram& f = fuzzing::fuzzProgram();
   static const bool loaded = f.load(history()).ok && f.program.history.DrawCount() == 30;
   if (!loaded) std::abort();
+  f.forget();
   const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
   const qsizetype cut = input.indexOf(QLatin1Char('\n'));
   const QString first = cut < 0 ? input : input.left(cut), last = cut < 0 ? QString() : input.mid(cut + 1);
