@@ -128,24 +128,60 @@ QString failureReason(const QFileDevice& file, int savedErrno) {
 
 QString decode(const QByteArray& sjis) { return decodeView(sjis); }
 
-QByteArray encode(const QString& text) {
-  if (allAscii(text)) return text.toLatin1();
+namespace {
+
+QString withCp932Variants(const QString& text) {
   QString t = text;
   for (QChar& c : t) c = QChar(cp932Variant(c.unicode()));
+  return t;
+}
+
+// Calls one(from, bytes) for every character of t (a surrogate pair is one),
+// bytes empty where the code page lacks it: the converter may put its own
+// substitute in, so a character counts as held when its bytes read back as it.
+template <class One>
+void encodeEach(const QString& t, One one) {
+  for (qsizetype i = 0; i < t.size();) {
+    const qsizetype n = (t[i].isHighSurrogate() && i + 1 < t.size()) ? 2 : 1;
+    const QStringView ch = QStringView(t).mid(i, n);
+    QStringEncoder encoder(kCodePage);
+    const QByteArray bytes = encoder.encode(ch);
+    const bool held = !encoder.hasError() && decodeView(bytes) == ch;
+    if (!one(i, held ? bytes : QByteArray())) return;
+    i += n;
+  }
+}
+
+}  // namespace
+
+QByteArray encode(const QString& text) {
+  if (allAscii(text)) return text.toLatin1();
+  const QString t = withCp932Variants(text);
   QStringEncoder encoder(kCodePage);
   QByteArray out = encoder.encode(t);
-  if (!encoder.hasError()) return out;
+  if (!encoder.hasError() && decodeView(out) == t) return out;
   // A character the code page lacks becomes "?", as the platform's own
   // conversion did; each character (or surrogate pair) is tried on its own.
   out.clear();
-  for (qsizetype i = 0; i < t.size();) {
-    const qsizetype n = (t[i].isHighSurrogate() && i + 1 < t.size()) ? 2 : 1;
-    QStringEncoder one(kCodePage);
-    const QByteArray bytes = one.encode(QStringView(t).mid(i, n));
-    out += one.hasError() ? QByteArray("?") : bytes;
-    i += n;
-  }
+  encodeEach(t, [&](qsizetype, const QByteArray& bytes) {
+    out += bytes.isEmpty() ? QByteArray("?") : bytes;
+    return true;
+  });
   return out;
+}
+
+qsizetype firstUnencodable(const QString& text) {
+  if (allAscii(text)) return -1;
+  const QString t = withCp932Variants(text);
+  QStringEncoder encoder(kCodePage);
+  const QByteArray whole = encoder.encode(t);
+  if (!encoder.hasError() && decodeView(whole) == t) return -1;
+  qsizetype first = -1;
+  encodeEach(t, [&](qsizetype at, const QByteArray& bytes) {
+    if (bytes.isEmpty()) first = at;
+    return first < 0;
+  });
+  return first;
 }
 
 bool readFile(const QString& path, QByteArray* bytes, QString* error) {

@@ -16,6 +16,10 @@ QString decode(const QByteArray& sjis);
 // Characters the code page lacks become "?"; the JIS forms of the wave dash,
 // minus sign and a few others become their code-page look-alikes.
 QByteArray encode(const QString& text);
+// Where encode() would write the first "?" for a character the code page
+// lacks (a surrogate pair counting as one character), or -1 when it holds
+// every character of text.
+qsizetype firstUnencodable(const QString& text);
 
 // Reads the whole file and splits it into lines at CR LF (a lone LF or CR also
 // ends a line); a final line end gives no extra empty line. A file that starts

@@ -132,14 +132,16 @@ void cCommonDlg::ShowFileDialog(int action) {
   if (rawResult_ != 1) return;
 
   // The path goes back through a buffer of MaxFileSize bytes in the ANSI code
-  // page. A path that the code page cannot hold, or that does not fit, would
-  // come back as another path; the choice is refused instead, and the empty
-  // FileName stops a caller from writing anywhere.
+  // page. A path with a character the code page lacks, or that does not fit,
+  // would come back as another path; the choice is refused instead, and the
+  // empty FileName stops a caller from writing anywhere. A character written
+  // as its code-page look-alike (the wave dash) fits, and the path stays as
+  // chosen.
   const QString path = r.fileName;
-  const QByteArray bytes = textfile::encode(path);
-  if (textfile::decode(bytes) != path || bytes.size() > maxFileSize_ - 1) {
+  const bool invalid = textfile::firstUnencodable(path) >= 0;
+  if (invalid || textfile::encode(path).size() > maxFileSize_ - 1) {
     rawResult_ = 2;
-    errNumber_ = textfile::decode(bytes) != path ? cdlInvalidFileName : cdlBufferTooSmall;
+    errNumber_ = invalid ? cdlInvalidFileName : cdlBufferTooSmall;
     fileName_.clear();
     return;
   }

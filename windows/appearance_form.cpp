@@ -53,8 +53,10 @@ void AppearanceForm::design() {
       l.move(left, tops[row], 495, 195);
       l.setAlignment(2);
       l.setBackStyle(0);
-      // Neighbours stand 360 twips apart: a smaller size keeps "100%" and five-digit counts apart.
+      // Neighbours stand 360 twips apart: a smaller size keeps "100%" apart,
+      // and a count of four or more digits shrinks further to keep a gap.
       if (row > 0) l.setFont(small);
+      if (row == 2) l.setFitWidth(360);
       l.setCaption(designed[row]);
     }
   }
@@ -80,7 +82,9 @@ void AppearanceForm::Option_Click(int Index) {
     return;
   }
   UseDataForm& use = p.useDataForm();
-  const auto range = use.range();
+  // A range typed with its first draw after its last is no draw at all: the
+  // counts show 0 and what divides by the draw count keeps its figures.
+  const auto range = use.range(EmptyRange::Allowed);
   if (!range) return;
   showStatistics(StatisticsPass(p.history, use.isNumbers3(), range->first, range->last, Index), Index);
 }

@@ -45,13 +45,15 @@ void DoReForm::designGraph() {
     l.setBackStyle(0);
     l.setCaption(QString::number(4 - i));
   }
-  // Four-digit draw numbers stand 360 twips apart.
+  // Four-digit draw numbers stand 360 twips apart: in the smaller size, and
+  // smaller still where they would touch.
   forms::Font small;
   small.size = 7;
   for (int i = 0; i < 10; ++i) {
     auto& l = add(Label, 6 + i, nullptr);
     l.move(120 + 360.0 * i, 960, 495, 180);
     l.setFont(small);
+    l.setFitWidth(360);
     l.setAlignment(2);
     l.setBackStyle(0);
     l.setCaption(QString::number(i + 1));

@@ -32,13 +32,13 @@ const std::array<std::array<Spot, 9>, 4> kArrangements = {{
       {N, 7170, 5475}, {N, 10850, 75}, {N, 10830, 5490}}},
 }};
 
-// How much of a restored window must stay on the screen: a strip of its
+// How much of a restored child window must stay in view: a strip of its
 // width to grab, and its title bar.
 constexpr double kGripTwips = 600;
-constexpr double kTitleTwips = 300;
+constexpr double kTitleTwips = forms::Form::kTitleBarTwips;
 
-// Moves a saved position back into an area of areaW x areaH twips when it
-// lies outside; a position inside is kept as it is.
+// Moves a child window's saved position back into an area of areaW x areaH
+// twips when it lies outside; a position inside is kept as it is.
 std::pair<double, double> intoView(double left, double top, double width, double areaW, double areaH) {
   if (areaW <= 0 || areaH <= 0) return {left, top};
   const double grip = std::clamp(width, 0.0, kGripTwips);
@@ -146,8 +146,8 @@ void MainForm::restorePlacement(bool firstRun) {
     const auto width = settingNumber(QStringLiteral("MainForm.Width"));
     const auto height = settingNumber(QStringLiteral("MainForm.Height"));
     if (!left || !top || !width || !height || *width <= 0 || *height <= 0) return;
-    auto [x, y] = intoView(*left, *top, *width, screenW, screenH);
-    move(x, y, *width, *height);
+    move(*left, *top, *width, *height);
+    keepTitleBarOnScreen();
   });
   tolerant("restore main window state", [&] {
     const auto state = settingNumber(QStringLiteral("MainForm.WindowState"));

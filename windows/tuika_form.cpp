@@ -92,14 +92,17 @@ QString significantDigits(const QString& text) {
 
 }  // namespace
 
-// Opens over the middle of the main window.
-void TuikaForm::Form_Load() { centerOver(p.mainForm()); }
+// Nothing: where the window opens belongs to its design.
+void TuikaForm::Form_Load() {}
 
 void TuikaForm::design() {
   setCaption(QStringLiteral("新しいﾃﾞｰﾀの追加"));
   setSizable(false);
   // Room below the buttons for a title bar and borders of any window manager.
-  move(2400, 1800, 6480, 4890);
+  // It starts centred over the main window, as the other modal windows open:
+  // with the player wherever the main window stands, and on the screen.
+  move(0, 0, 6480, 4890);
+  centerOver(p.mainForm());
 
   forms::Frame* frames[2];
   for (int f = 0; f < 2; ++f) {

@@ -89,6 +89,11 @@ void Label::setWordWrap(bool w) {
   wordWrap_ = w;
   changed(Property::Style);
 }
+void Label::setFitWidth(double twips) {
+  if (twips == fitWidth_) return;
+  fitWidth_ = twips;
+  changed(Property::Style);
+}
 
 void TextBox::setText(const QString& t) {
   if (t == text_) return;

@@ -176,10 +176,16 @@ class Label : public Control {
   void setAlignment(int a);
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool w);
+  // The room, in twips, that the caption keeps to with a blank's gap, as a
+  // cell of a row of figures does: a caption wider than that is drawn in the
+  // largest size of its font that fits. 0: the caption keeps its size.
+  double fitWidth() const { return fitWidth_; }
+  void setFitWidth(double twips);
 
  private:
   int alignment_ = 0;
   bool wordWrap_ = false;
+  double fitWidth_ = 0;
 };
 
 class TextBox : public Control {

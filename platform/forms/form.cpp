@@ -2,6 +2,8 @@
 
 #include "platform/forms/window_system.h"
 
+#include <algorithm>
+
 namespace forms {
 
 Form::Form(WindowSystem& ws, QString name, FormKind kind) : ws_(ws), name_(std::move(name)), kind_(kind) {}
@@ -120,6 +122,36 @@ void Form::move(double left, double top, double width, double height) {
   width_ = width;
   height_ = height;
   notifyForm(Property::Geometry);
+}
+
+QRectF Form::currentGeometry() const {
+  if (windowState_ == vbMaximized && kind_ != FormKind::MdiChild) {
+    const QRect a = ws_.workArea();
+    const double tx = ws_.twipsPerPixelX(), ty = ws_.twipsPerPixelY();
+    return QRectF(a.x() * tx, a.y() * ty, a.width() * tx, a.height() * ty);
+  }
+  return QRectF(left_, top_, width_, height_);
+}
+
+void Form::centerOver(const Form& owner) {
+  load();  // its designed size
+  const QRectF o = owner.currentGeometry();
+  move(o.left() + (o.width() - width()) / 2, o.top() + (o.height() - height()) / 2);
+  keepTitleBarOnScreen();
+}
+
+void Form::keepTitleBarOnScreen() {
+  if (kind_ == FormKind::MdiChild) return;
+  load();
+  const QRect px = ws_.workArea();
+  if (px.isEmpty()) return;
+  const double tx = ws_.twipsPerPixelX(), ty = ws_.twipsPerPixelY();
+  const double areaLeft = px.x() * tx, areaTop = px.y() * ty;
+  const double areaRight = areaLeft + px.width() * tx, areaBottom = areaTop + px.height() * ty;
+  // A bar wider than the area starts at its left edge.
+  const double x = std::max(areaLeft, std::min(left_, areaRight - width_));
+  const double y = std::max(areaTop, std::min(top_, areaBottom - kTitleBarTwips));
+  if (x != left_ || y != top_) move(x, y);
 }
 
 void Form::setWindowState(int s) {

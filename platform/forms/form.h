@@ -9,6 +9,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <memory>
@@ -118,10 +119,19 @@ class Form {
   void setHeight(double v);
   void move(double left, double top);
   void move(double left, double top, double width, double height);
-  // Places the window over the middle of another (a dialog over the main window).
-  void centerOver(const Form& owner) {
-    move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
-  }
+  // Where the window stands now, in twips: a maximised window of its own
+  // fills the screen's work area, any other its left, top, width and height
+  // (a maximised window keeps those for its normal state).
+  QRectF currentGeometry() const;
+  // Places the window over the middle of another as that one stands now (a
+  // dialog over the main window, maximised or not), its title bar on the screen.
+  void centerOver(const Form& owner);
+  // A window of its own (not a child window) whose title bar would leave the
+  // screen's work area is moved in just far enough that the bar lies inside:
+  // the player must be able to reach it to move or close the window.
+  void keepTitleBarOnScreen();
+  // The height of the title bar that keepTitleBarOnScreen() keeps inside.
+  static constexpr double kTitleBarTwips = 300;
   int windowState() const { return windowState_; }
   void setWindowState(int s);
   // The window's own font (the common dialogs start from it).

@@ -10,6 +10,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -127,6 +128,9 @@ class WindowSystem {
   virtual void popupMenu(Form& form, Menu& menu, double x, double y) = 0;
   // The primary screen's size in pixels.
   virtual QSize screenSize() const = 0;
+  // The part of the primary screen that windows may take (without the
+  // desktop's panels), in pixels; a maximised window fills it.
+  virtual QRect workArea() const { return QRect(QPoint(0, 0), screenSize()); }
   virtual double twipsPerPixelX() const { return 15; }
   virtual double twipsPerPixelY() const { return 15; }
   // The shell's "open" verb on a web address; the result is not reported.

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -17,6 +21,8 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QListView>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,7 +71,9 @@ void cancelInJapanese(QDialog& dialog) {
     if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) b->setText(QStringLiteral("キャンセル"));
 }
 
-// The file list's column heads in the words of the Japanese system.
+// The file list's column heads in the words of the Japanese system, and its
+// sizes and dates as the Japanese locale writes them ("6 バイト",
+// "2026/12/30 0:56"): the list itself would follow the desktop's locale.
 class JapaneseHeads : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -75,6 +83,16 @@ class JapaneseHeads : public QIdentityProxyModel {
       return QString::fromUtf16(heads[section]);
     return QIdentityProxyModel::headerData(section, orientation, role);
   }
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    if (index.column() == 3) return japanese.toString(files->lastModified(source), QLocale::ShortFormat);
+    if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+    return japanese.formattedDataSize(files->size(source), 2, QLocale::DataSizeTraditionalFormat);
+  }
 };
 
 // Types and icons by file name only. The default provider reads a file's
@@ -83,7 +101,8 @@ class JapaneseHeads : public QIdentityProxyModel {
 class NameOnlyFileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
-    if (info.isDir() || info.isRoot()) return QFileIconProvider::type(info);
+    // The folder's word in the locale's language, as the files' types are.
+    if (info.isDir() || info.isRoot()) return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
     return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
   }
   QIcon icon(const QFileInfo& info) const override {
@@ -93,6 +112,29 @@ class NameOnlyFileTypes : public QFileIconProvider {
   }
   using QFileIconProvider::icon;
 };
+
+// A path on lines no wider than 60 half-width characters, each broken after a
+// "/" in its second half, else where the width ends: a message box grows as
+// wide as its longest line, and a path has no blank to break at.
+QString wrapPath(const QString& path, const QFontMetrics& metrics) {
+  const int width = metrics.horizontalAdvance(QString(60, u'0'));
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < path.size();) {
+    const qsizetype n = path[i].isHighSurrogate() && i + 1 < path.size() ? 2 : 1;
+    const QString ch = path.mid(i, n);
+    i += n;
+    if (!line.isEmpty() && metrics.horizontalAdvance(line + ch) > width) {
+      const qsizetype slash = line.lastIndexOf(u'/', line.size() - 2);
+      const qsizetype cut = slash >= line.size() / 2 ? slash + 1 : line.size();
+      lines << line.left(cut);
+      line.remove(0, cut);
+    }
+    line += ch;
+  }
+  lines << line;
+  return lines.join(u'\n');
+}
 
 class FileDialog : public QFileDialog {
  public:
@@ -143,6 +185,10 @@ class FileDialog : public QFileDialog {
     setLabelText(FileType, QStringLiteral("ファイルの種類(&T):"));
     setLabelText(Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("開く(&O)"));
     setLabelText(Reject, QStringLiteral("キャンセル"));
+    // The side bar at least as wide as its widest place ("コンピュータ").
+    if (auto* side = findChild<QListView*>(QStringLiteral("sidebar")))
+      side->setMinimumWidth(side->sizeHintForColumn(0) + 2 * side->frameWidth() +
+                            side->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (!(r.flags & forms::OFN_HIDEREADONLY)) {
       // The read-only box below the name and type fields.
       readOnly = new QCheckBox(QStringLiteral("読み取り専用ファイルとして開く(&R)"), this);
@@ -159,23 +205,38 @@ class FileDialog : public QFileDialog {
     const QFileInfo info(path);
     if (info.isDir()) return QFileDialog::accept();  // opens the folder
     if ((r_.flags & forms::OFN_PATHMUSTEXIST) && !QFileInfo(info.absolutePath()).isDir())
-      return refuse(path + QStringLiteral("\nパスが存在しません。\nパスが正しいかどうかを確認してください。"));
+      return refuse(path, QStringLiteral("パスが存在しません。\nパスが正しいかどうかを確認してください。"));
     if ((r_.flags & forms::OFN_FILEMUSTEXIST) && !info.exists())
-      return refuse(info.fileName() +
-                    QStringLiteral("\nファイルが見つかりません。\nファイル名が正しいかどうかを確認してください。"));
+      return refuse(info.fileName(),
+                    QStringLiteral("ファイルが見つかりません。\nファイル名が正しいかどうかを確認してください。"));
     // The caller's buffer takes the path in the ANSI code page: a path it
     // cannot hold is refused here, so the player can choose another.
-    const QByteArray bytes = textfile::encode(path);
-    if (textfile::decode(bytes) != path)
-      return refuse(path + QStringLiteral("\nこのファイル名には使えない文字が含まれています。"));
-    if (bytes.size() > r_.maxFile - 1) return refuse(path + QStringLiteral("\nファイル名が長すぎます。"));
+    const qsizetype bad = textfile::firstUnencodable(path);
+    if (bad >= 0) {
+      const char32_t code = QStringView(path).mid(bad, 2).toUcs4().front();
+      return refuse(path, QStringLiteral("このファイル名には使えない文字「%1」(U+%2) が含まれています。")
+                              .arg(QString::fromUcs4(&code, 1),
+                                   QString::number(uint(code), 16).toUpper().rightJustified(4, u'0')));
+    }
+    const qsizetype bytes = textfile::encode(path).size();
+    if (bytes > r_.maxFile - 1)
+      return refuse(path, QStringLiteral("ファイル名が長すぎます。\nフォルダを含めて %1 バイト (半角 1 文字が 1 バイト、"
+                                         "全角 1 文字が 2 バイト) までです。この名前は %2 バイトです。")
+                              .arg(r_.maxFile - 1)
+                              .arg(bytes));
     QFileDialog::accept();
   }
 
   QCheckBox* readOnly = nullptr;
 
  private:
-  void refuse(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+  // The name on lines of its own, the reason below.
+  void refuse(const QString& name, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(wrapPath(name, box.fontMetrics()) + u'\n' + reason);
+    box.exec();
+  }
 
   const FileDialogRecord& r_;
 };
@@ -242,6 +303,13 @@ int showFontDialog(forms::FontDialogRecord& r, QWidget* parent) {
   initial.setItalic(r.font.italic);
   initial.setUnderline(r.font.underline);
   initial.setStrikeOut(r.font.strikethrough);
+  // The dialog looks its starting style up by name among the family's own
+  // style names ("Bold Italic", "Book"). Without a name it asks for one made
+  // from weight and slant, which is translated ("太字") and then matches none,
+  // so the dialog would start from the family's first style: the style of the
+  // face really matched is named instead.
+  const QString matched = QFontInfo(initial).styleName();
+  if (QFontDatabase::styles(initial.family()).contains(matched)) initial.setStyleName(matched);
   FontDialog dialog(initial, parent, r);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   if (r.flags & CF_FIXEDPITCHONLY) dialog.setOption(QFontDialog::MonospacedFonts);

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -143,11 +144,35 @@ class LabelFace : public ControlFace {
   forms::Label& model() const { return static_cast<forms::Label&>(control_); }
   void apply(forms::Property p) override {
     ControlFace::apply(p);
-    if (p == forms::Property::Geometry || p == forms::Property::Font) applyCaption();
+    if (p == forms::Property::Geometry || p == forms::Property::Font || p == forms::Property::Style) applyCaption();
+  }
+  // The control's font, or where the caption and a blank's gap would not fit
+  // the room the label keeps to, the largest size of it (in half points) that
+  // fits.
+  void fitFont(const QString& t) {
+    const double room = model().fitWidth() / twips().perPixelX;
+    if (room <= 0 && !shrunk_) return;
+    QFont font = toQFont(control_.font());
+    auto fits = [&](const QFont& f) {
+      const QFontMetricsF m(f);
+      double widest = 0;
+      for (const QString& line : t.split(u'\n')) widest = std::max(widest, m.horizontalAdvance(line));
+      return widest + m.horizontalAdvance(u' ') <= room;
+    };
+    if (room > 0 && !fits(font)) {
+      const double asked = font.pointSizeF();
+      for (int halves = int(asked * 2) - 1; halves >= 2; --halves) {
+        font.setPointSizeF(halves / 2.0);
+        if (fits(font)) break;
+      }
+    }
+    shrunk_ = font != toQFont(control_.font());
+    if (label_->font() != font) label_->setFont(font);
   }
   void applyCaption() override {
     QString t = control_.caption();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    fitFont(t);
     // Blanks at the end of a line that does not fit hang past the edge, as
     // the line breaking of the platform's labels lets them: a right-aligned
     // readout padded with a blank still shows all its digits.
@@ -155,6 +180,7 @@ class LabelFace : public ControlFace {
       const QString bare = t.trimmed().isEmpty() ? t : QString(t).remove(QRegularExpression(QStringLiteral(" +$")));
       if (label_->fontMetrics().horizontalAdvance(t) > label_->contentsRect().width()) t = bare;
     }
+    applyAlignment(t);
     // "&" marks the access key, underlined as in a menu; "&&" is an ampersand.
     if (t.contains(u'&')) {
       label_->setTextFormat(Qt::RichText);
@@ -178,10 +204,18 @@ class LabelFace : public ControlFace {
     }
     return html;
   }
-  void applyStyle() override {
+  // A line longer than its label shows its beginning, whatever the label's
+  // alignment: a centred cell would show a middle part the player never typed
+  // together there.
+  void applyAlignment(const QString& shown) {
     const int a = model().alignment();
-    const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (!model().wordWrap() && !shown.contains(u'\n') &&
+        label_->fontMetrics().horizontalAdvance(QString(shown).remove(u'&')) > label_->contentsRect().width())
+      h = Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignTop);
+  }
+  void applyStyle() override {
     label_->setWordWrap(model().wordWrap());
     if (control_.borderStyle() == 1) {
       label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -191,10 +225,14 @@ class LabelFace : public ControlFace {
     }
   }
   void applyColors() override {
-    // On the system's colour the label shows its container's face through,
-    // which a style may draw a shade off the window colour (a frame's inside).
+    // An opaque label covers what lies below it (a frame drawn with a shape
+    // and a line in a picture). On the system's colour it does so in the face
+    // colour, except inside a frame, whose inside a style may draw a shade off
+    // that colour: there the frame's own face shows through.
+    const forms::Control* box = control_.container();
+    const bool inFrame = box && box->kind() == forms::ControlKind::Frame;
     paint(label_, control_, QPalette::WindowText, QPalette::Window,
-          control_.backStyle() == 1 && !isSystemColor(control_.backColor()));
+          control_.backStyle() == 1 && (!isSystemColor(control_.backColor()) || !inFrame));
     if (control_.borderStyle() == 1) {
       // The sunken border's lower and right edges are drawn in a visible grey,
       // not the light colour that vanishes beside a white cell: a table of
@@ -205,6 +243,7 @@ class LabelFace : public ControlFace {
     }
   }
   QLabel* label_;
+  bool shrunk_ = false;
 };
 
 class CommandButtonFace : public ControlFace {
@@ -249,11 +288,17 @@ class OptionButtonFace : public ControlFace {
   }
   void applyValue() override {
     const bool on = static_cast<forms::OptionButton&>(control_).value();
-    if (radio_->isChecked() == on) return;
-    // An exclusive group never unchecks its checked button by itself.
-    group_->setExclusive(false);
-    radio_->setChecked(on);
-    group_->setExclusive(true);
+    if (radio_->isChecked() != on) {
+      // An exclusive group never unchecks its checked button by itself.
+      group_->setExclusive(false);
+      radio_->setChecked(on);
+      group_->setExclusive(true);
+    }
+    // Tab enters a group of options at the chosen one (Qt would keep it at
+    // the one last focused).
+    if (on)
+      for (QAbstractButton* b : group_->buttons())
+        b->setFocusPolicy(b == radio_ ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
   }
   QRadioButton* radio_;
   QButtonGroup* group_;

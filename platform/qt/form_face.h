@@ -155,6 +155,11 @@ class FormFace {
   QWidget* containerWidget(const forms::Control* container) const;
   // Each container's option buttons form one exclusive group.
   QButtonGroup* groupFor(const forms::Control* container);
+  // Tab goes through the controls in the order of the window's layout: top
+  // to bottom, then left to right, group by group.
+  void orderTabs();
+  // Whether a move of c can change that order.
+  bool takesPartInTabs(const forms::Control& c) const;
 
  private:
   std::map<const forms::Control*, QButtonGroup*> groups_;

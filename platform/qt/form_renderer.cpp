@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -101,6 +102,7 @@ void FormRenderer::formLoaded(forms::Form& form) {
   FormFace& face = *ctx->face;
   createWindow(face);
   for (auto& c : form.controls()) createControl(face, *c);
+  face.orderTabs();
   buildMenuBar(face);
   applyCaption(face);
   applyGeometry(face);
@@ -146,6 +148,7 @@ void FormRenderer::controlCreated(forms::Control& c) {
   if (!face) return;
   createControl(*face, c);
   if (c.kind() == forms::ControlKind::Menu) buildMenuBar(*face);
+  if (face->takesPartInTabs(c)) face->orderTabs();
 }
 
 void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
@@ -156,7 +159,14 @@ void FormRenderer::controlChanged(forms::Control& c, forms::Property p) {
     if (heldKeys_.insert({&c, p}).second) held_.push_back({face->ctx, &c, p});
     return;
   }
-  if (ControlFace* cf = face->faceOf(&c)) cf->apply(p);
+  applyControl(*face, c, p);
+}
+
+void FormRenderer::applyControl(FormFace& face, const forms::Control& c, forms::Property p) {
+  ControlFace* cf = face.faceOf(&c);
+  if (!cf) return;
+  cf->apply(p);
+  if (p == forms::Property::Geometry && face.takesPartInTabs(c)) face.orderTabs();
 }
 
 void FormRenderer::releaseChanges() {
@@ -170,7 +180,7 @@ void FormRenderer::flushHeld() {
   for (const HeldChange& h : changes) {
     // A form unloaded meanwhile took its controls with it.
     if (!h.ctx || !h.ctx->alive || !h.ctx->face) continue;
-    if (ControlFace* cf = h.ctx->face->faceOf(h.control)) cf->apply(h.property);
+    applyControl(*h.ctx->face, *h.control, h.property);
   }
 }
 
@@ -211,6 +221,34 @@ void FormRenderer::createMainWindow(FormFace& face) {
   face.client = area->viewport();
   mdiParent_ = face.ctx;
   new EventHook(face.ctx, area->viewport(), [this, f = &face](QObject*, QEvent* e) { return onAreaMouse(*f, e); });
+  // The keys reach whichever control of a child window has the focus, so the
+  // MDI keys are taken on their way there.
+  new EventHook(face.ctx, qApp, [this](QObject* o, QEvent* e) { return onMdiKey(o, e); });
+}
+
+// The MDI keys of the platform: Ctrl+F4 asks the child window that holds the
+// focus to close, as its close box does; Ctrl+F6 and Ctrl+Shift+F6 go to the
+// next and the previous child window, as Ctrl+Tab does.
+bool FormRenderer::onMdiKey(QObject* target, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_F4 && key->key() != Qt::Key_F6)) return false;
+  QMdiArea* area = mdiArea();
+  auto* w = qobject_cast<QWidget*>(target);
+  if (!area || !w || !area->isAncestorOf(w)) return false;
+  if (key->key() == Qt::Key_F6) {
+    if (key->modifiers() & Qt::ShiftModifier)
+      area->activatePreviousSubWindow();
+    else
+      area->activateNextSubWindow();
+    return true;
+  }
+  for (QWidget* p = w; p && p != area; p = p->parentWidget())
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(p)) {
+      sw->close();
+      return true;
+    }
+  return false;
 }
 
 void FormRenderer::createSubWindow(FormFace& face) {
@@ -283,11 +321,40 @@ void FormRenderer::hookWindow(FormFace& face) {
       return;
     }
     --f->busy;
+    if (f->busy == 0 && refuseState(*f)) return;
     takeState(*f);
     // Back to normal: the window takes the model's geometry, which may have
     // changed while it was minimised or maximised.
     if (ctx->alive && f->busy == 0 && f->form.windowState() == forms::vbNormal) applyGeometry(*f);
   };
+}
+
+// A window manager may draw minimise and maximise buttons on a window that
+// asks for none, and iconify a modal window together with the main window
+// (which leaves the player nothing on the screen). A fixed-size or modal
+// window therefore stays normal, and the main window stays shown while a
+// modal window is up, as the platform disables a modal window's owner.
+bool FormRenderer::refuseState(FormFace& face) {
+  QWidget* w = face.window;
+  const int s = stateOf(w);
+  const bool dialog = dynamic_cast<FormDialog*>(w) && (face.form.isModal() || !face.form.sizable());
+  const bool owner = face.ctx == mdiParent_ && s == forms::vbMinimized && QApplication::activeModalWidget();
+  if (s == forms::vbNormal || (!dialog && !owner)) return false;
+  FaceContext* ctx = face.ctx;
+  QMetaObject::invokeMethod(
+      ctx,
+      [ctx] {
+        if (!ctx->alive || !ctx->face->window) return;
+        FormFace& f = *ctx->face;
+        ++f.busy;
+        if (f.form.windowState() == forms::vbMaximized)
+          f.window->showMaximized();
+        else
+          f.window->showNormal();
+        --f.busy;
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 void FormRenderer::applyCaption(FormFace& face) {

@@ -81,6 +81,8 @@ class FormRenderer : public QObject {
   void createDialog(FormFace& face);
   void hookWindow(FormFace& face);
   void createControl(FormFace& face, forms::Control& c);
+  // One changed property of a control onto its widget.
+  void applyControl(FormFace& face, const forms::Control& c, forms::Property p);
 
   void applyCaption(FormFace& face);
   void applyGeometry(FormFace& face);
@@ -88,10 +90,12 @@ class FormRenderer : public QObject {
   void applyVisible(FormFace& face);
   void takeGeometry(FormFace& face);
   void takeState(FormFace& face);
+  bool refuseState(FormFace& face);
   void showMainWindow();
   void watchExposure(QWidget* window);
   void onFocusChanged(QWidget* now);
   bool onAreaMouse(FormFace& face, QEvent* e);
+  bool onMdiKey(QObject* target, QEvent* e);
 
   QAction* makeAction(FormFace& face, forms::Menu& m, QWidget* parent, bool inBar);
   void fillMenu(FormFace& face, QMenu* menu, forms::Menu& m, bool inBar);

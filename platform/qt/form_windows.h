@@ -47,6 +47,21 @@ class HookedWindow : public Base {
   }
 };
 
+// Keeps a message box in its normal state: a window manager that draws a
+// minimise button on it anyway does not get to hide it.
+class StaysNormal : public QObject {
+ public:
+  explicit StaysNormal(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::WindowStateChange && w && (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+      QMetaObject::invokeMethod(w, [w] { w->showNormal(); }, Qt::QueuedConnection);
+    return false;
+  }
+};
+
 using FormMainWindow = HookedWindow<QMainWindow>;
 using FormSubWindow = HookedWindow<QMdiSubWindow>;
 

@@ -2,17 +2,21 @@
 
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/font_map.h"
+#include "platform/qt/form_windows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,6 +80,12 @@ QtWindowSystem::QtWindowSystem() : renderer_(Twips{1440.0 / logicalDpiX(), 1440.
   // Menus, title bars and message boxes in the Japanese system font of the
   // original platform.
   QApplication::setFont(toQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9}));
+  // The interface is Japanese whatever the desktop's language: Qt's dialogs
+  // speak it too, and write file types, sizes and dates as it does. Without
+  // the translation file they stay English and work the same.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  if (qtWords_.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtWords_);
 }
 
 QtWindowSystem::~QtWindowSystem() = default;
@@ -91,6 +101,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
   renderer_.flushHeld();
   const MsgBoxLook look = msgBoxLook(style);
   QMessageBox box(dialogParent());
+  new StaysNormal(&box);
   box.setIcon(look.icon);
   box.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   box.setTextFormat(Qt::PlainText);
@@ -114,6 +125,7 @@ int QtWindowSystem::msgBox(const QString& prompt, int style, const QString& titl
 
 QString QtWindowSystem::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   QInputDialog dialog(dialogParent());
+  new StaysNormal(&dialog);
   dialog.setWindowTitle(title.isEmpty() ? forms::kAppTitle : title);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
@@ -140,6 +152,11 @@ QSize QtWindowSystem::screenSize() const {
   return s ? s->size() : QSize(1024, 768);
 }
 
+QRect QtWindowSystem::workArea() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+}
+
 double QtWindowSystem::twipsPerPixelX() const { return renderer_.twips().perPixelX; }
 double QtWindowSystem::twipsPerPixelY() const { return renderer_.twips().perPixelY; }
 
@@ -161,17 +178,48 @@ int QtWindowSystem::colorDialog(forms::ColorDialogRecord& r) { return showColorD
 int QtWindowSystem::fontDialog(forms::FontDialogRecord& r) { return showFontDialog(r, ownerWindow(r.owner)); }
 int QtWindowSystem::printDialog(forms::PrintDialogRecord& r) { return showPrintDialog(r, ownerWindow(r.owner)); }
 
+namespace {
+
+// Quits a loop once one of the watched windows has been exposed again: a
+// widget window paints what was exposed while it handles the event, so by
+// then the window is whole on the screen.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(std::vector<QWindow*> windows, QEventLoop& loop) : windows_(std::move(windows)), loop_(loop) {
+    for (QWindow* w : windows_) w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  std::vector<QWindow*> windows_;
+  QEventLoop& loop_;
+};
+
+}  // namespace
+
 void QtWindowSystem::dialogClosed(QWidget& dialog) {
+  // The windows the box lay over are painted again only when the window
+  // manager has taken the box's frame away and the display tells them they
+  // are exposed: a long handler that followed at once would leave the box's
+  // picture on them. So the box's own loop goes on (no input is taken) until
+  // one of them has been exposed and painted, for a bounded time in case
+  // none is (another program's window over them). The offscreen platform has
+  // no frames.
+  std::vector<QWindow*> under;
+  const QRect covered = dialog.frameGeometry();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &dialog && w->isVisible() && !w->isMinimized() && w->windowHandle() &&
+        w->frameGeometry().intersects(covered))
+      under.push_back(w->windowHandle());
   dialog.hide();
-  // The window manager takes the box's frame away some moments later, and
-  // the windows under it are painted again only when their exposure is
-  // handled: a long handler that follows would leave the box's picture on
-  // them. The box's own loop goes on a little for that, as it ran while the
-  // box was open (no input is taken); the offscreen platform has no frames.
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-  constexpr int kFrameGoneMs = 80;
+  if (under.empty() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  constexpr int kLongestWaitMs = 250;
   QEventLoop wait;
-  QTimer::singleShot(kFrameGoneMs, &wait, &QEventLoop::quit);
+  ExposeWatch watch(std::move(under), wait);
+  QTimer::singleShot(kLongestWaitMs, &wait, &QEventLoop::quit);
   wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

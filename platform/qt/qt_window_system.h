@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QMessageBox>
+#include <QTranslator>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,7 @@ class QtWindowSystem : public forms::WindowSystem {
   void runModal(forms::Form& form) override;
   void popupMenu(forms::Form& form, forms::Menu& menu, double x, double y) override;
   QSize screenSize() const override;
+  QRect workArea() const override;
   double twipsPerPixelX() const override;
   double twipsPerPixelY() const override;
   void openUrl(const QString& url) override;
@@ -71,6 +73,8 @@ class QtWindowSystem : public forms::WindowSystem {
   // handler goes on.
   void dialogClosed(QWidget& dialog);
 
+  // Qt's own words in its dialogs (folder names, buttons, menus) in Japanese.
+  QTranslator qtWords_;
   FormRenderer renderer_;
   HelpViewer help_;
   QtPrinter printer_;

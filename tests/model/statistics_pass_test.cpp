@@ -318,7 +318,8 @@ TEST_F(StatisticsWindowsTest, RangeThatDoesNotFitComputesNothing) {
   const struct {
     const char* first;
     const char* last;
-  } cases[] = {{"0", "3"}, {"3", "2"}, {"", "3"}, {"x", "3"}, {"1", ""}, {"1.5", "3"}};
+  } cases[] = {{"0", "3"}, {"4", "3"}, {"", "3"}, {"x", "3"}, {"1", ""}, {"1.5", "3"}};
+  // ("3".."2" lies in the history and is the empty range, which the pass runs on.)
   for (const auto& c : cases) {
     use().Text(0).setText(QString::fromLatin1(c.first));
     use().Text(1).setText(QString::fromLatin1(c.last));

@@ -41,6 +41,25 @@ TEST(ShiftJis, EncodesAsCodePage932) {
   for (const Case& c : cases) EXPECT_EQ(encode(QString::fromUtf8(c.text)).toHex(), QByteArray(c.bytes)) << c.text;
 }
 
+// The place of the first character that encode() would write as "?": a
+// look-alike counts as held, a pair of surrogates is one character.
+TEST(ShiftJis, FindsTheFirstCharacterTheCodePageLacks) {
+  struct Case {
+    const char* text;
+    qsizetype first;
+  } cases[] = {
+      {"", -1},
+      {"report.txt", -1},
+      {"予想〜−ｶ①.txt", -1},
+      {"?", -1},           // a real question mark is held
+      {"a€b", 1},
+      {"ab😀c€", 2},       // the pair is found, not the later one
+      {"〜😀", 1},
+      {"ab☃", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstUnencodable(QString::fromUtf8(c.text)), c.first) << c.text;
+}
+
 TEST(ShiftJis, RoundTripsTheProgramsCharacters) {
   for (const char* text : {"｡", "ｶｲｽｳ ﾅﾝﾊ4", "①②", "～", "このファイルはPelbrook32用のファイルです｡",
                            "ｱｲｺﾝ化しておいてください｡", "表示\\ソフト"}) {

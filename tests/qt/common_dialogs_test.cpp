@@ -8,6 +8,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "qt/qt_test_app.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -16,9 +17,18 @@
 #include <QFileIconProvider>
 #include <QFontDialog>
 #include <QMimeDatabase>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -254,7 +264,9 @@ TEST_F(CommonDialogsTest, TheDialogRefusesWhatItsFlagsAndBufferForbid) {
       {M::Save, 0x0, 255, QStringLiteral("missing.txt"), false},
       // The path must fit the caller's buffer in Shift-JIS, NUL included.
       {M::Save, 0x0, 8, QStringLiteral("missing.txt"), true},
-      {M::Save, 0x0, 255, QStringLiteral("a\u301Cb.txt"), true},
+      // The wave dash an input method types is written as its look-alike.
+      {M::Save, 0x0, 255, QStringLiteral("a\u301Cb.txt"), false},
+      {M::Save, 0x0, 255, QStringLiteral("a\u2603b.txt"), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
@@ -280,6 +292,81 @@ TEST_F(CommonDialogsTest, TheDialogRefusesWhatItsFlagsAndBufferForbid) {
       EXPECT_EQ(r.fileName, inTemp(c.name));
     }
   }
+}
+
+// A refusal names the character the code page lacks and the limit in bytes,
+// and a long path stands on lines of its own instead of widening the box.
+TEST_F(CommonDialogsTest, ARefusalSaysWhatIsWrongInABoxOfReadableWidth) {
+  const qsizetype folderBytes = QDir(temp.path()).absolutePath().size() + 1;  // ASCII, with the "/"
+  struct Case {
+    QString name;
+    int maxFile;
+    QString reason;
+  };
+  const Case cases[] = {
+      {QStringLiteral("a\u2603b.txt"), 255,
+       QStringLiteral("このファイル名には使えない文字「\u2603」(U+2603) が含まれています。")},
+      // Outside the basic plane the character is one, not two halves.
+      {QStringLiteral("\u301C") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(".txt"), 255,
+       QStringLiteral("このファイル名には使えない文字「") + QString::fromUcs4(U"\U0001F600") +
+           QStringLiteral("」(U+1F600) が含まれています。")},
+      // "予想.txt": 2 + 2 + 4 bytes after the folder; the buffer holds 19.
+      {QStringLiteral("予想.txt"), 20,
+       QStringLiteral("ファイル名が長すぎます。\nフォルダを含めて 19 バイト (半角 1 文字が 1 バイト、全角 1 文字が 2 "
+                      "バイト) までです。この名前は %1 バイトです。")
+           .arg(folderBytes + 8)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    forms::FileDialogRecord r = reportSave();
+    r.maxFile = c.maxFile;
+    QString warning;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      d.selectFile(inTemp(c.name));
+      answerNextBox(&warning);
+      static_cast<QDialog&>(d).accept();
+      d.reject();
+    });
+    EXPECT_EQ(ws.fileDialog(r), 0);
+    const QString path = inTemp(c.name);
+    ASSERT_TRUE(warning.endsWith(u'\n' + c.reason)) << warning.toStdString();
+    EXPECT_EQ(warning.chopped(c.reason.size() + 1).remove(u'\n'), path);
+  }
+
+  // A path of 255 characters: no line of it is wider than 60 digits, and the
+  // box stays far narrower than the screen.
+  const QString folder = inTemp(QString(40, u'f')) + u'/' + QString(30, u'g');
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString name = QString(255 - folder.size() - 1, u'n');
+  const QString path = folder + u'/' + name;
+  ASSERT_EQ(path.size(), 255);
+  forms::FileDialogRecord r = reportSave();
+  r.maxFile = 100;
+  QString warning;
+  int boxWidth = 0, lineWidth = 0, sixty = 0;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    d.selectFile(path);
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      warning = box->text();
+      boxWidth = box->sizeHint().width();
+      const QFontMetrics metrics(box->font());
+      sixty = metrics.horizontalAdvance(QString(60, u'0'));
+      const QStringList lines = warning.split(u'\n');
+      for (const QString& line : lines.mid(0, lines.size() - 2))
+        lineWidth = std::max(lineWidth, metrics.horizontalAdvance(line));
+      box->accept();
+    });
+    static_cast<QDialog&>(d).accept();
+    d.reject();
+  });
+  EXPECT_EQ(ws.fileDialog(r), 0);
+  const QStringList lines = warning.split(u'\n');
+  ASSERT_GE(lines.size(), 2 + 4);  // 255 characters in 60 columns, and the two lines of the reason
+  EXPECT_EQ(lines.mid(0, lines.size() - 2).join(QString()), path);
+  EXPECT_LE(lineWidth, sixty);
+  EXPECT_LT(boxWidth, 640);
 }
 
 TEST_F(CommonDialogsTest, TheColourDialogHasSixteenWhiteCustomColours) {
@@ -353,6 +440,124 @@ TEST_F(CommonDialogsTest, TheFontDialogStartsFromTheRecordsFont) {
 
   whenShown<QFontDialog>([](QFontDialog& d) { d.reject(); });
   EXPECT_EQ(ws.fontDialog(r), 0);
+}
+
+// With Qt's words in Japanese, the dialog still starts from the style asked
+// for, by the face's own style name, and gives back what the player accepts.
+TEST_F(CommonDialogsTest, TheFontDialogStartsFromTheAskedStyleInJapanese) {
+  ASSERT_NE(QCoreApplication::translate("QFontDatabase", "Bold"), QStringLiteral("Bold"));
+  struct Case {
+    QString family;
+    bool bold, italic;
+    QString style;  // as the dialog's style field shows it
+  };
+  const Case cases[] = {
+      {QStringLiteral("DejaVu Serif"), false, false, QStringLiteral("Book")},
+      {QStringLiteral("DejaVu Serif"), true, false, QStringLiteral("Bold")},
+      {QStringLiteral("DejaVu Serif"), false, true, QStringLiteral("Italic")},
+      {QStringLiteral("DejaVu Serif"), true, true, QStringLiteral("Bold Italic")},
+      {QStringLiteral("DejaVu Sans"), false, true, QStringLiteral("Oblique")},
+      // The IPA fonts have one face: a bold asked for is not there to offer.
+      {QStringLiteral("ＭＳ ゴシック"), false, false, QStringLiteral("Regular")},
+      {QStringLiteral("ＭＳ ゴシック"), true, false, QStringLiteral("Regular")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style.toStdString());
+    SCOPED_TRACE(c.family.toStdString());
+    forms::FontDialogRecord r;
+    r.owner = &form;
+    r.font = {c.family, 10, c.bold, c.italic, false, false};
+    QString styleField;
+    whenShown<QFontDialog>([&](QFontDialog& d) {
+      for (auto* edit : d.findChildren<QLineEdit*>())
+        if (QFontDatabase::styles(d.currentFont().family()).contains(edit->text())) styleField = edit->text();
+      d.accept();
+    });
+    ASSERT_EQ(ws.fontDialog(r), 1);
+    EXPECT_EQ(styleField, c.style);
+    const bool hasBold = c.style.contains(QStringLiteral("Bold"));
+    const bool hasSlant = c.style.contains(QStringLiteral("Italic")) || c.style.contains(QStringLiteral("Oblique"));
+    EXPECT_EQ(r.font, (forms::Font{c.family, 10, hasBold, hasSlant, false, false}));
+  }
+}
+
+// Qt's own words in the file dialog are Japanese, and its list writes sizes
+// and dates as the Japanese locale does.
+TEST_F(CommonDialogsTest, TheFileDialogSpeaksJapanese) {
+  ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("sub")));
+  QFile six(inTemp(QStringLiteral("six.txt")));
+  ASSERT_TRUE(six.open(QIODevice::WriteOnly));
+  ASSERT_EQ(six.write("123456"), 6);
+  six.close();
+  const QDateTime changed(QDate(2026, 12, 30), QTime(0, 56, 33));
+  ASSERT_TRUE(six.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(six.setFileTime(changed, QFileDevice::FileModificationTime));
+  six.close();
+  QStringList tips, menu, sideBar, cutPlaces;
+  QString size, type, date, folderType, acceptOnFolder;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    for (const char* name : {"backButton", "toParentButton", "newFolderButton", "listModeButton", "detailModeButton"})
+      if (auto* b = d.findChild<QToolButton*>(QLatin1String(name))) tips << b->toolTip();
+    for (const char* name : {"qt_rename_action", "qt_delete_action", "qt_show_hidden_action", "qt_new_folder_action"})
+      if (auto* a = d.findChild<QAction*>(QLatin1String(name))) menu << a->text();
+    if (auto* side = d.findChild<QListView*>(QStringLiteral("sidebar")))
+      for (int row = 0; row < side->model()->rowCount(); ++row) {
+        const QModelIndex place = side->model()->index(row, 0);
+        sideBar << place.data().toString();
+        // Each place is seen whole.
+        if (side->sizeHintForIndex(place).width() > side->minimumWidth() - 2 * side->frameWidth())
+          cutPlaces << place.data().toString();
+      }
+    auto* list = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = list ? list->model() : nullptr;
+    if (model) {
+      // The list fills in the background.
+      for (int tries = 0; tries < 200; ++tries) {
+        const QModelIndexList found = model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                   QStringLiteral("six.txt"), 1, Qt::MatchExactly);
+        const QModelIndexList folder = model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                    QStringLiteral("sub"), 1, Qt::MatchExactly);
+        if (!found.isEmpty() && !folder.isEmpty()) {
+          folderType = folder.first().siblingAtColumn(2).data().toString();
+          size = found.first().siblingAtColumn(1).data().toString();
+          type = found.first().siblingAtColumn(2).data().toString();
+          date = found.first().siblingAtColumn(3).data().toString();
+          break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+      }
+    }
+    // A folder typed into the name box turns the accept button into opening it.
+    if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      name->setFocus();
+      for (QChar ch : QStringLiteral("sub")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(name, &press);
+      }
+      QCoreApplication::processEvents();
+    }
+    if (auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+      if (auto* accept = buttons->button(QDialogButtonBox::Open) ? buttons->button(QDialogButtonBox::Open)
+                                                                 : buttons->button(QDialogButtonBox::Save))
+        acceptOnFolder = accept->text();
+    d.reject();
+  });
+  forms::FileDialogRecord r = reportSave();
+  EXPECT_EQ(ws.fileDialog(r), 0);
+  EXPECT_EQ(tips, (QStringList{QStringLiteral("戻る"), QStringLiteral("親ディレクトリ"), QStringLiteral("新しいフォルダの作成"),
+                               QStringLiteral("一覧表示"), QStringLiteral("詳細表示")}));
+  EXPECT_EQ(menu, (QStringList{QStringLiteral("名前の変更(&R)"), QStringLiteral("削除(&D)"), QStringLiteral("隠しファイルの表示(&H)"),
+                               QStringLiteral("新しいフォルダ(&N)")}));
+  EXPECT_TRUE(sideBar.contains(QStringLiteral("コンピュータ"))) << sideBar.join(u',').toStdString();
+  EXPECT_FALSE(sideBar.contains(QStringLiteral("Computer")));
+  EXPECT_TRUE(cutPlaces.isEmpty()) << cutPlaces.join(u',').toStdString();
+  EXPECT_NE(folderType, QStringLiteral("Folder"));
+  EXPECT_EQ(folderType, QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment());
+  EXPECT_EQ(size, QStringLiteral("6 バイト"));
+  EXPECT_EQ(type, QStringLiteral("平文テキストドキュメント"));
+  EXPECT_EQ(date, QStringLiteral("2026/12/30 0:56"));
+  EXPECT_EQ(acceptOnFolder, QStringLiteral("開く(&O)"));
 }
 
 TEST_F(CommonDialogsTest, TheFontDialogKeepsToTheSizeLimitsWhenAsked) {

@@ -20,10 +20,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -421,6 +423,86 @@ TEST_F(RendererTest, LabelsShowAlignmentBorderBackAndColours) {
   EXPECT_TRUE(label->font().bold());
 }
 
+// A label that keeps to a room draws a caption too wide for it, with a
+// blank's gap, in the largest half-point size of its font that fits; other
+// captions, and labels without a room, keep the designed size. IPAGothic
+// gives a half-width character half an em: at 96 dpi a point is 4/3 pixel.
+TEST_F(RendererTest, ACaptionWiderThanItsRoomShrinksToFitWithAGap) {
+  forms::Label& l = form.Label(0);
+  QLabel* label = widget<QLabel>(l);
+  l.setAlignment(2);
+  struct Case {
+    double size;
+    QString caption;
+    double room;  // twips
+    double drawn;  // points
+  };
+  const Case cases[] = {
+      // "21" and a blank: 1.5 em of 12 px = 18 px, within 360 twips = 24 px.
+      {9, QStringLiteral("21"), 360, 9},
+      // "1234" and a blank: 2.5 em <= 24 px at 7.2 points or less.
+      {9, QStringLiteral("1234"), 360, 7},
+      // "12345" and a blank: 3 em <= 24 px at 6 points or less.
+      {9, QStringLiteral("12345"), 360, 6},
+      {7, QStringLiteral("12345"), 360, 6},
+      // Twice the room, twice the size: 3 em <= 48 px at 12 points.
+      {14, QStringLiteral("12345"), 720, 12},
+      // Without a room the caption keeps its size whatever its width.
+      {9, QStringLiteral("12345"), 0, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    SCOPED_TRACE(c.room);
+    l.move(150, 300, 495, 240);
+    l.setFont({QStringLiteral("ＭＳ ゴシック"), c.size});
+    l.setFitWidth(c.room);
+    l.setCaption(c.caption);
+    EXPECT_EQ(label->font().pointSizeF(), c.drawn);
+    EXPECT_EQ(label->font().family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(label->text(), c.caption);
+  }
+  // A shorter caption afterwards takes the designed size back.
+  l.setFitWidth(360);
+  l.setCaption(QStringLiteral("12345"));
+  l.setCaption(QStringLiteral("7"));
+  EXPECT_EQ(label->font().pointSizeF(), 9);
+  // So does a label whose room is taken away.
+  l.setCaption(QStringLiteral("12345"));
+  l.setFitWidth(0);
+  EXPECT_EQ(label->font().pointSizeF(), 9);
+}
+
+TEST_F(RendererTest, ALineLongerThanItsLabelShowsItsBeginning) {
+  // Label 0 is 1500 x 240 twips, 100 pixels wide.
+  forms::Label& l = form.Label(0);
+  QLabel* label = widget<QLabel>(l);
+  const QString longLine = QStringLiteral("0123456789").repeated(21);  // far wider than 100 pixels
+  struct Case {
+    int alignment;
+    QString caption;
+    Qt::Alignment shown;
+  };
+  const Case cases[] = {
+      {2, longLine, Qt::AlignLeft},  {1, longLine, Qt::AlignLeft}, {0, longLine, Qt::AlignLeft},
+      {2, QStringLiteral("12"), Qt::AlignHCenter}, {1, QStringLiteral("12"), Qt::AlignRight},
+  };
+  for (const Case& c : cases) {
+    l.setAlignment(c.alignment);
+    l.setCaption(c.caption);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.shown) << c.alignment << " " << c.caption.size();
+    // The whole text stays the label's.
+    EXPECT_EQ(label->text(), c.caption);
+  }
+  // A wider label that now holds the text goes back to its own alignment.
+  l.setAlignment(2);
+  l.setCaption(QStringLiteral("0123456789"));
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  l.setWidth(15.0 * 10);  // 10 pixels: too narrow now
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  l.setWidth(1500);
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
 TEST_F(RendererTest, ADisabledControlShowsTheGreyedTextOfTheStyle) {
   struct Case {
     forms::Control* control;
@@ -468,6 +550,32 @@ TEST_F(RendererTest, ALabelOfTheDefaultColoursShowsItsFramesFace) {
   // A back colour of its own still fills it.
   form.Label(2).setBackColor(forms::colors::White);
   EXPECT_EQ(QColor(frame->grab().toImage().pixel(144, 40)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, AnOpaqueLabelOutsideAFrameCoversWhatLiesBelowIt) {
+  // A caption drawn over a line, as a frame made of a rectangle and a label
+  // in a picture is, hides the line in the face colour; inside a real frame
+  // the frame's face shows through instead (the test above).
+  struct Case {
+    forms::Label* label;
+    int backStyle;
+    bool fills;
+  };
+  const Case cases[] = {{&form.Label(0), 1, true},   // on the window
+                        {&form.Label(1), 1, true},   // in a picture
+                        {&form.Label(0), 0, false},  // transparent
+                        {&form.Label(1), 0, false},
+                        {&form.Label(2), 1, false}};  // in a frame
+  for (const Case& c : cases) {
+    c.label->setBackStyle(c.backStyle);
+    QLabel* label = widget<QLabel>(*c.label);
+    EXPECT_EQ(label->autoFillBackground(), c.fills) << c.label->index() << " " << c.backStyle;
+    const QImage image = label->grab().toImage();
+    if (c.fills) {
+      EXPECT_EQ(QColor(image.pixel(label->width() - 2, label->height() - 2)), QApplication::palette(label->parentWidget()).color(QPalette::Window))
+          << c.label->index();
+    }
+  }
 }
 
 TEST_F(RendererTest, AnAmpersandInALabelUnderlinesTheAccessKey) {
@@ -788,6 +896,121 @@ TEST_F(MdiTest, ACloseThatTheWindowCancelsKeepsItOpen) {
   EXPECT_FALSE(one.isLoaded());
   EXPECT_TRUE(closed.isNull() || !closed->isVisible());
   EXPECT_FALSE(r().mdiArea()->subWindowList().contains(closed.data()));
+}
+
+TEST_F(MdiTest, TheMdiKeysCloseAndStepThroughTheChildWindows) {
+  QWidget* inOne = r().widgetOf(one.Label(0));
+  ASSERT_NE(inOne, nullptr);
+  // Ctrl+F4 asks the child window as its close box does: refused, it stays.
+  one.cancelClose = 1;
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ControlModifier);
+  EXPECT_EQ(one.unloadCalls, 1);
+  EXPECT_TRUE(one.isLoaded());
+  EXPECT_TRUE(sub(one)->isVisible());
+  // F4 alone, or with Alt or Shift, is the control's own key.
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ShiftModifier);
+  sendKey(inOne, Qt::Key_F4, QString());
+  EXPECT_EQ(one.unloadCalls, 1);
+
+  // Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous child window.
+  r().mdiArea()->setActiveSubWindow(sub(one));
+  sendKey(inOne, Qt::Key_F6, QString(), Qt::ControlModifier);
+  EXPECT_EQ(r().mdiArea()->activeSubWindow(), sub(two));
+  sendKey(r().widgetOf(two.Label(0)), Qt::Key_F6, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(r().mdiArea()->activeSubWindow(), sub(one));
+
+  // Not refused, Ctrl+F4 closes it.
+  one.cancelClose = 0;
+  sendKey(inOne, Qt::Key_F4, QString(), Qt::ControlModifier);
+  EXPECT_EQ(one.unloadCalls, 2);
+  EXPECT_FALSE(one.isLoaded());
+}
+
+class FixedForm : public forms::Form {
+ public:
+  explicit FixedForm(forms::WindowSystem& ws) : forms::Form(ws, QStringLiteral("FixedForm"), forms::FormKind::Dialog) {}
+
+ protected:
+  void design() override {
+    setSizable(false);
+    setCaption(QStringLiteral("固定"));
+    move(1500, 1500, 4500, 3000);
+  }
+};
+
+TEST_F(MdiTest, FixedAndModalWindowsOfferNeitherMinimiseNorMaximise) {
+  const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  // A resizable child window keeps both buttons.
+  EXPECT_EQ(sub(one)->windowFlags() & minMax, minMax);
+
+  FixedForm fixed(ws);
+  fixed.show();
+  QWidget* w = r().windowOf(fixed);
+  EXPECT_EQ(w->windowFlags() & minMax, Qt::WindowFlags());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  // A window manager that draws the buttons anyway does not get to use them.
+  w->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(fixed.windowState(), forms::vbNormal);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(fixed.windowState(), forms::vbNormal);
+  fixed.unload();
+
+  // A message box: neither button; and while it is up, neither it nor the
+  // main window behind it is minimised.
+  main.setWindowState(forms::vbMaximized);
+  bool checked = false;
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    EXPECT_EQ(box.windowFlags() & minMax, Qt::WindowFlags());
+    box.showMinimized();
+    r().mainWindow()->showMinimized();
+    QTimer::singleShot(0, [&] {
+      EXPECT_FALSE(box.isMinimized());
+      EXPECT_FALSE(r().mainWindow()->isMinimized());
+      EXPECT_TRUE(r().mainWindow()->isMaximized());
+      EXPECT_EQ(main.windowState(), forms::vbMaximized);
+      checked = true;
+      box.button(QMessageBox::Ok)->click();
+    });
+  });
+  EXPECT_EQ(ws.msgBox(QStringLiteral("確認"), forms::vbOKOnly, forms::kAppTitle), forms::vbOK);
+  EXPECT_TRUE(checked);
+  // With no modal window up, the main window minimises as the player asks.
+  r().mainWindow()->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.windowState(), forms::vbMinimized);
+}
+
+TEST_F(MdiTest, ADialogCentresOverTheMaximisedMainWindowOnTheScreen) {
+  // The main window shrunk to 200 x 110 pixels at (100, 100) and maximised:
+  // the dialog (300 x 200 pixels) opens in the middle of the work area, not
+  // over the small normal place, and wholly on the screen.
+  main.setWindowState(forms::vbNormal);
+  main.move(1500, 1500, 3000, 1650);
+  main.setWindowState(forms::vbMaximized);
+  QCoreApplication::processEvents();
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_TRUE(r().mainWindow()->isMaximized());
+  FixedForm dialog(ws);
+  dialog.centerOver(main);
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QRect shown = r().windowOf(dialog)->frameGeometry();
+  EXPECT_EQ(shown.size(), QSize(300, 200));
+  EXPECT_EQ(shown.topLeft(), work.topLeft() + QPoint((work.width() - 300) / 2, (work.height() - 200) / 2));
+  EXPECT_TRUE(work.contains(shown));
+  // Centred over a small main window in the corner it would stand at
+  // (-50, -45): its title bar is pulled in to the work area's corner.
+  main.setWindowState(forms::vbNormal);
+  main.move(0, 0, 3000, 1650);
+  QCoreApplication::processEvents();
+  dialog.centerOver(main);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(r().windowOf(dialog)->frameGeometry().topLeft(), work.topLeft());
+  dialog.unload();
 }
 
 TEST_F(MdiTest, TheWindowListNamesTheOpenChildren) {

@@ -10,13 +10,20 @@
 #include "platform/registry.h"
 #include "qt/qt_test_app.h"
 #include "support/program_fixture.h"
+#include "windows/appearance_form.h"
+#include "windows/average_form.h"
+#include "windows/do_re_form.h"
+#include "windows/do_re_number_form.h"
 #include "windows/do_you_form.h"
+#include "windows/expectation_form.h"
 #include "windows/main_form.h"
 #include "windows/option_form.h"
+#include "windows/past_form.h"
 #include "windows/saiten_form.h"
 #include "windows/tuika_form.h"
 #include "windows/use_data_form.h"
 #include "windows/version_form.h"
+#include "windows/yosou_k_form.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -24,6 +31,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,6 +289,103 @@ TEST_F(WindowLayoutTest, TheOtherWindowsShowEveryTextWholeAndNothingOverlaps) {
   }
   tips.unload();
   EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The controls that Tab visits in a window, in their order, from the first.
+QStringList tabChain(qtface::FormRenderer& r, forms::Form& form) {
+  std::map<QWidget*, forms::Control*> controls;
+  for (auto& c : form.controls())
+    if (QWidget* w = r.widgetOf(*c)) controls[w] = c.get();
+  QWidget* window = r.windowOf(form);
+  QStringList chain;
+  if (!window) return chain;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    auto it = controls.find(w);
+    // An option of a group counts even while Tab keeps to the chosen one.
+    if (it == controls.end() || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window)) continue;
+    QString name = it->second->name();
+    if (it->second->index() >= 0) name += QStringLiteral("(%1)").arg(it->second->index());
+    chain << name;
+  }
+  return chain;
+}
+
+// Tab goes through each window as it is laid out: top to bottom, then left
+// to right, a frame's controls together in the frame's place. Within a group
+// of options Tab stops at the chosen one; the arrow keys go on from there.
+TEST_F(WindowLayoutTest, TabFollowsTheLayoutOfEveryWindow) {
+  struct Case {
+    forms::Form* form;
+    int game;  // the layouts of the statistics options differ by game
+    QStringList chain;
+  };
+  auto list = [](const char* names) { return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts); };
+  const Case cases[] = {
+      {&program->mainForm(), 3, {}},
+      // The game, then the range boxes, then the presets.
+      {&program->useDataForm(), 3, list("Option(0) Option(1) Text(0) Text(1) Option(2) Option(3) Option(4) Option(5)")},
+      // Numbers 3: すべて and 一 in the first row, 百 and 十 below.
+      {&program->appearanceForm(), 3, list("Option(0) Option(4) Option(2) Option(3)")},
+      // Numbers 4: すべて and 十, 千 and 一, then 百.
+      {&program->appearanceForm(), 4, list("Option(0) Option(3) Option(1) Option(4) Option(2)")},
+      {&program->averageForm(), 3, {}},
+      {&program->pastForm(), 3, {}},
+      {&program->doReForm(), 3, {}},
+      {&program->doReNumberForm(), 3, {}},
+      // The keys row by row as they stand (the tall "=" in the row of 1 2 3),
+      // then the memo pad and its two buttons.
+      {&program->optionForm(), 3,
+       list("Cancel Percent Operator(0) Operator(2) Number(7) Number(8) Number(9) Operator(3) Number(4) Number(5) "
+            "Number(6) Operator(1) Number(1) Number(2) Number(3) Operator(4) Number(0) Decimal Text PutText PrintText")},
+      // The number and its calculate button, the bet kinds, the three predictions.
+      {&program->expectationForm(), 3,
+       list("Text Command1 Option(0) Option(1) Option(2) Option(3) Command2(0) Command2(1) Command2(2)")},
+      {&program->yosouKForm(), 3, list("KaisuuText YosouText TypeCombo OkCommand comDel")},
+      // The draw number, the Numbers 3 frame, the Numbers 4 frame, the buttons.
+      {&program->tuikaForm(), 3,
+       list("Text(0) Text(1) Text(2) Text(3) Text(4) Text(5) Text(6) Text(7) Text(8) Text(9) Text(10) Text(11) "
+            "Command(0) Command(1)")},
+      // The two frames of choices side by side, the buttons right of them,
+      // then the two result boxes.
+      {&program->saitenForm(), 3,
+       list("Option1 Option2 Option3 StrCheck BoxCheck MinCheck SaitenCommand CanCommand SaitenText(0) SaitenText(1)")},
+      {&program->versionForm(), 3, list("comHPA comOk")},
+      {&program->doYouForm(), 3, list("OneMoreCheck comHPA Command1 Command2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    SCOPED_TRACE(c.form->name().toStdString());
+    program->useDataForm().Option(c.game == 3 ? 0 : 1).setValue(true);
+    c.form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabChain(r(), *c.form), c.chain);
+  }
+}
+
+// The keys themselves: Tab and Shift+Tab walk the range window in that order.
+TEST_F(WindowLayoutTest, TabAndShiftTabMoveTheFocusInThatOrder) {
+  UseDataForm& use = program->useDataForm();
+  use.Option(5).setValue(true);
+  QWidget* window = r().windowOf(use);
+  ASSERT_NE(window, nullptr);
+  r().widgetOf(use.Option(0))->setFocus();
+  auto focused = [&] {
+    for (auto& c : use.controls())
+      if (r().widgetOf(*c) == QApplication::focusWidget()) return c->name() + QStringLiteral("(%1)").arg(c->index());
+    return QStringLiteral("?");
+  };
+  QStringList walked{focused()};
+  for (int i = 0; i < 4; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &tab);
+    walked << focused();
+  }
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(QApplication::focusWidget(), &back);
+  walked << focused();
+  // Tab stops once in each group of options, at the chosen one, and comes
+  // round to the first control again.
+  EXPECT_EQ(walked, (QStringList{"Option(0)", "Text(0)", "Text(1)", "Option(5)", "Option(0)", "Option(5)"}));
 }
 
 TEST_F(WindowLayoutTest, TheCalculatorsDisplayHoldsSixteenHalfWidthCharacters) {

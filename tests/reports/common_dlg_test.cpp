@@ -268,7 +268,12 @@ TEST_F(CommonDlgTest, APathThatDoesNotFitTheBufferIsRefusedNotCut) {
       {255, QStringLiteral("/tmp/") + QString(246, u'a') + ".txt", 20476},
       // Characters Shift-JIS has no code for would come back as other names.
       {255, QStringLiteral("/tmp/") + QString::fromUcs4(U"\U0001F600") + ".txt", 20477},
-      {255, QStringLiteral("/tmp/a\u301Cb.txt"), 20477},
+      // The wave dash is written as its code-page look-alike: 5 + 1 + 2 + 1 + 4
+      // = 13 bytes, held by a 14-byte buffer and not by a 13-byte one.
+      {14, QStringLiteral("/tmp/a\u301Cb.txt"), 0},
+      {13, QStringLiteral("/tmp/a\u301Cb.txt"), 20476},
+      // A character the code page lacks among ones it holds.
+      {255, QStringLiteral("/tmp/a\u301Cb\u2603.txt"), 20477},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());

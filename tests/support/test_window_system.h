@@ -83,6 +83,8 @@ class TestWindowSystem : public WindowSystem {
     modalActions_[formName] = std::move(action);
   }
   void setScreenSize(QSize s) { screen_ = s; }
+  // The work area; without one set, the whole screen.
+  void setWorkArea(QRect r) { workArea_ = r; }
   // Script: the answers to the next common dialogs of each kind, in order. A
   // file dialog chooses a path, a colour dialog a colour, a font dialog a
   // font (bold gives weight 700), a print dialog a page range and copies;
@@ -125,6 +127,7 @@ class TestWindowSystem : public WindowSystem {
   void runModal(Form& form) override;
   void popupMenu(Form& form, Menu& menu, double x, double y) override;
   QSize screenSize() const override { return screen_; }
+  QRect workArea() const override { return workArea_.isNull() ? QRect(QPoint(0, 0), screen_) : workArea_; }
   void openUrl(const QString& url) override { urls << url; }
   void winHelp(const QString& helpFile, int command, const QString& data) override {
     helpCalls.push_back({helpFile, command, data});
@@ -163,6 +166,7 @@ class TestWindowSystem : public WindowSystem {
   std::map<QString, std::function<void(Form&)>> modalActions_;
   std::set<Form*> loaded_;
   QSize screen_{1024, 768};
+  QRect workArea_;
 };
 
 }  // namespace forms

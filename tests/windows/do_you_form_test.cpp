@@ -189,6 +189,10 @@ TEST_F(DoYouFormTest, HomePageButtonOpensTheMakersPage) {
 }
 
 TEST_F(DoYouFormTest, CentredOnTheMainWindow) {
+  // The main window stands in its designed corner; a work area reaching left
+  // of and above it (a screen beside the primary one) leaves the centred
+  // window where centring puts it.
+  ws().setWorkArea(QRect(-400, -300, 2048, 1536));
   open();
   const auto& main = p().mainForm();
   EXPECT_DOUBLE_EQ(form().left() + form().width() / 2, main.left() + main.width() / 2);

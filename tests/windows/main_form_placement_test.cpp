@@ -251,8 +251,8 @@ TEST_F(PlacementTest, UnusableSettingsAreSkipped) {
 }
 
 TEST_F(PlacementTest, WindowsOutsideTheScreenAreBroughtBack) {
-  // 1024 x 768 pixels are 15360 x 11520 twips; a window keeps 600 twips of
-  // its width and its 300-twip title bar on the screen.
+  // 1024 x 768 pixels are 15360 x 11520 twips; a child window keeps 600
+  // twips of its width and its 300-twip title bar in view.
   p().saveSetting(QStringLiteral("AppearanceForm.Left"), QStringLiteral("99999"));
   p().saveSetting(QStringLiteral("AppearanceForm.Top"), QStringLiteral("-5000"));
   p().saveSetting(QStringLiteral("DoReForm.Left"), QStringLiteral("-1e9"));
@@ -271,7 +271,8 @@ TEST_F(PlacementTest, WindowsOutsideTheScreenAreBroughtBack) {
   EXPECT_EQ(window(1).top(), 11520 - 300);
   EXPECT_EQ(window(3).left(), 14000);
   EXPECT_EQ(window(3).top(), 0);
-  EXPECT_EQ(main().left(), 600 - 9000);
+  // The main window is a window of its own: its whole title bar comes back.
+  EXPECT_EQ(main().left(), 0);
   EXPECT_EQ(main().top(), 11520 - 300);
   EXPECT_EQ(main().width(), 9000);
 }
@@ -401,4 +402,68 @@ TEST_F(PlacementTest, ATickNeverWaitsForALockedStore) {
   EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Left")), QStringLiteral("1111"));
   EXPECT_EQ(p().setting(QStringLiteral("AppearanceForm.Top")), QStringLiteral("2222"));
   EXPECT_EQ(ws().messages.size(), 1u);  // only the disclaimer of the start
+}
+
+TEST_F(PlacementTest, ModalWindowsOpenOverTheMaximisedMainWindow) {
+  // The player restores the main window, shrinks it to 200 x 110 pixels at
+  // (100, 100) and maximises it again: its normal place is a small one in the
+  // corner, but it fills the screen, so each modal window opens in the middle
+  // of the screen, (15360 - width) / 2 and (11520 - height) / 2.
+  firstStart({1024, 768});
+  main().setWindowState(forms::vbNormal);
+  main().move(1500, 1500, 3000, 1650);
+  main().setWindowState(forms::vbMaximized);
+  struct Opened {
+    QString name;
+    std::function<void()> open;
+  };
+  const Opened windows[] = {
+      {QStringLiteral("SaitenForm"), [&] { main().SubMenuOp_Click(0); }},
+      {QStringLiteral("TuikaForm"), [&] { main().SMF_Click(0); }},
+      {QStringLiteral("VersionForm"), [&] { main().SMH_Click(5); }},
+  };
+  for (const Opened& w : windows) {
+    QRectF seen;
+    ws().onModal(w.name, [&](forms::Form& f) { seen = QRectF(f.left(), f.top(), f.width(), f.height()); });
+    w.open();
+    ASSERT_FALSE(seen.isNull()) << w.name.toStdString();
+    EXPECT_EQ(seen.left(), (15360 - seen.width()) / 2) << w.name.toStdString();
+    EXPECT_EQ(seen.top(), (11520 - seen.height()) / 2) << w.name.toStdString();
+  }
+  EXPECT_EQ(main().left(), 1500);  // its normal place stays for the next restore
+  EXPECT_TRUE(ws().unexpected.isEmpty()) << ws().unexpected.join(u'\n').toStdString();
+}
+
+TEST_F(PlacementTest, TheDrawEntryWindowKeepsItsTitleBarOnTheScreen) {
+  // Over a main window in its normal state the entry window centres on it;
+  // over one that stands in the top left corner, or partly off the right
+  // and bottom edges, it is pulled in until its title bar is on the screen.
+  struct Case {
+    const char* what;
+    QRectF main;
+    // Where the entry window goes, from its width and its height.
+    std::function<double(double)> x, y;
+  };
+  firstStart({1024, 768});
+  main().setWindowState(forms::vbNormal);
+  const Case cases[] = {
+      {"centred", {2000, 1500, 12000, 9000}, [](double w) { return 2000 + (12000 - w) / 2; },
+       [](double h) { return 1500 + (9000 - h) / 2; }},
+      {"corner", {0, 0, 3000, 1650}, [](double) { return 0.0; }, [](double) { return 0.0; }},
+      // Centred below the screen's bottom edge (14000 + (1650 - h) / 2 is below 11220).
+      {"off the edges", {14000, 14000, 3000, 1650}, [](double w) { return 15360 - w; },
+       [](double) { return 11520.0 - 300; }},
+  };
+  for (const Case& c : cases) {
+    main().move(c.main.left(), c.main.top(), c.main.width(), c.main.height());
+    QRectF seen;
+    ws().onModal(QStringLiteral("TuikaForm"), [&](forms::Form& f) {
+      seen = QRectF(f.left(), f.top(), f.width(), f.height());
+      f.unload();  // its close box: the next opening loads it again
+    });
+    main().SMF_Click(0);
+    ASSERT_FALSE(seen.isNull()) << c.what;
+    EXPECT_EQ(seen.left(), c.x(seen.width())) << c.what;
+    EXPECT_EQ(seen.top(), c.y(seen.height())) << c.what;
+  }
 }

@@ -214,6 +214,61 @@ TEST_F(UseDataFormTest, EnterRefusesARangeThatDoesNotFit) {
   EXPECT_EQ(ws().messages.size(), std::size(cases));
 }
 
+// Enter refuses a range whose first draw comes after its last, but a
+// statistics option chosen with such a range typed runs the pass on no draw:
+// the counts show 0, the title follows the option, and every figure that
+// divides by the draw count keeps what it showed.
+TEST_F(UseDataFormTest, AStatisticsOptionRunsThePassOnAnEmptyRange) {
+  h.writeDataFile({drawLine(1, "1234", "123"), drawLine(2, "1234", "456"), drawLine(3, "1234", "789"),
+                   drawLine(4, "1234", "111")});
+  h.loadHistory();
+  form().Option(0).setValue(true);
+  form().Text(0).setText("1");
+  form().Text(1).setText("4");
+  form().Text(0).pressKey(forms::vbKeyReturn);
+  AppearanceForm& a = p().appearanceForm();
+  // Twelve digits: four 1s, one each of 2 to 9.
+  QStringList counts, percents;
+  for (int d = 0; d < 10; ++d) {
+    counts << a.Label(21 + d).caption();
+    percents << a.Label(11 + d).caption();
+  }
+  ASSERT_EQ(counts, (QStringList{"0", "4", "1", "1", "1", "1", "1", "1", "1", "1"}));
+  ASSERT_EQ(percents, (QStringList{"0%", "33%", "8%", "8%", "8%", "8%", "8%", "8%", "8%", "8%"}));
+  ASSERT_EQ(a.Label(0).caption(), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3のすべての桁の統計"));
+  std::vector<double> tops;
+  for (int d = 0; d < 10; ++d) tops.push_back(a.Shape(d).top());
+  QStringList others;
+  for (int i = 14; i <= 20; ++i) others << p().averageForm().Label(i).caption();
+  for (int i = 23; i <= 29; ++i) others << p().doReForm().Label(i).caption();
+
+  form().Text(0).setText("3");
+  form().Text(1).setText("2");
+  a.Option(2).setValue(true);
+  EXPECT_EQ(a.Label(0).caption(), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ3の百の桁の統計"));
+  for (int d = 0; d < 10; ++d) {
+    EXPECT_EQ(a.Label(21 + d).caption(), QStringLiteral("0")) << d;
+    EXPECT_EQ(a.Label(11 + d).caption(), percents[d]) << d;
+    EXPECT_EQ(a.Shape(d).top(), tops[std::size_t(d)]) << d;
+    EXPECT_EQ(p().stats.ReNumberCount[std::size_t(d)], 0);
+    EXPECT_EQ(p().stats.DoNumberCount[std::size_t(d)], 0);
+  }
+  EXPECT_EQ(p().stats.ReSeries, QString());
+  EXPECT_EQ(p().stats.DoSeries, QString());
+  QStringList othersAfter;
+  for (int i = 14; i <= 20; ++i) othersAfter << p().averageForm().Label(i).caption();
+  for (int i = 23; i <= 29; ++i) othersAfter << p().doReForm().Label(i).caption();
+  EXPECT_EQ(othersAfter, others);
+  EXPECT_TRUE(ws().messages.empty());
+
+  // Enter still refuses the range.
+  ws().answerMsgBox(forms::vbOK);
+  form().Text(1).pressKey(forms::vbKeyReturn);
+  ASSERT_EQ(ws().messages.size(), 1u);
+  EXPECT_EQ(ws().messages.back().prompt, QStringLiteral("数値が正しくありません｡"));
+  EXPECT_TRUE(a.Option(2).value());
+}
+
 TEST_F(UseDataFormTest, EnterAddsNoCharacterAndNoBeep) {
   useDraws(10);
   form().Option(0).setValue(true);

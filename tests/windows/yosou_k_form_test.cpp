@@ -212,6 +212,16 @@ TEST_F(YosouKFormTest, AnyTextIsKeptAsTyped) {
   EXPECT_EQ(shown(0), (Row{"", "第 abc 回", "  ★ 'x\"; DROP", "何でも"}));
 }
 
+TEST_F(YosouKFormTest, ALongPredictionIsKeptWhole) {
+  // 206 characters pasted into the prediction box: the cell and the store
+  // hold all of them (the cell shows their beginning).
+  const QString pasted = QStringLiteral("0123456789").repeated(20) + QStringLiteral("012345");
+  ASSERT_EQ(pasted.size(), 206);
+  add(QStringLiteral("12"), pasted);
+  EXPECT_EQ(stored(0), (Row{"", "12", pasted, "ｽﾄﾚｰﾄ"}));
+  EXPECT_EQ(shown(0), (Row{"", "第 12 回", pasted, "ｽﾄﾚｰﾄ"}));
+}
+
 TEST_F(YosouKFormTest, CountTheProgramNeverWritesIsRefusedLikeAFullTable) {
   for (const char* all : {"9", "abc", "-1"}) {
     SCOPED_TRACE(all);
