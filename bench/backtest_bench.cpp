@@ -93,7 +93,7 @@ void BM_BackTest_Scaling(benchmark::State& state) {
     fast.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   {
-    testing_support::ReferenceCounting reference;
+    testing_support::ReferenceCounting reference(p.history);
     for (std::size_t i = 0; i < fast.size(); ++i) plain.push_back(timedRun(h));
   }
   counters(state, p);

@@ -18,8 +18,8 @@ class Calculator {
   // What a key asks the window to tell the player.
   enum class Notice { None, ZeroDivisor, TooLarge };
 
-  // As the window loads: working text "0.", no number being typed, no
-  // operator pending; the operands keep their values.
+  // As the window loads (and as a new calculator starts): working text "0.",
+  // no number being typed, no operator pending; the operands keep their values.
   void reset();
   // Key "C": the operands back to 0, then the fresh state.
   void clear();
@@ -31,22 +31,17 @@ class Calculator {
 
   const QString& workingText() const { return working_; }
 
-  // What the keys have left, for reading only.
-  bool PointTyped() const { return pointTyped_; }
-  int OperandCount() const { return operandCount_; }
-  const QString& LastEntry() const { return lastEntry_; }
-  const QString& PendingOperator() const { return pendingOperator_; }
-
  private:
   Notice evaluate();
 
   QString working_ = QStringLiteral("0.");
   Operand first_ = 0.0;
   Operand second_ = 0.0;
+  // PointTyped, OperandCount, LastEntry and PendingOperator of the key rules.
   bool pointTyped_ = false;
   int operandCount_ = 0;
-  QString lastEntry_;
-  QString pendingOperator_;
+  QString lastEntry_ = QStringLiteral("NONE");
+  QString pendingOperator_ = QStringLiteral(" ");
   QString heldReadout_;
 };
 

@@ -55,18 +55,26 @@ std::int64_t DrawHistory::number(std::int32_t r, DrawField f) const {
   return v;
 }
 
-PrefixCounts::PrefixCounts(const QString& data, DrawField f) {
+PrefixCounts::PrefixCounts(const QString& data, DrawField f) : places_(std::min(f.width, kPlaces)) {
   const std::int32_t n = std::int32_t(data.size() / kRecordLength);
-  const int places = std::min(f.width, kPlaces);
-  counts_.assign((std::size_t(n) + 1) * kPlaces * 10, 0);
+  const std::size_t size = rowSize();
+  offsets_.assign((std::size_t(n) + 1) * size, 0);
+  checkpoints_.assign((std::size_t(n) / kBlock + 1) * size, 0);
+  std::int32_t running[kPlaces * 10] = {};
+  const std::int32_t* checkpoint = checkpoints_.data();
   const QChar* digits = data.constData() + (f.pos - 1);
   for (std::int32_t r = 1; r <= n; ++r, digits += kRecordLength) {
-    std::int32_t* row = counts_.data() + std::size_t(r) * kPlaces * 10;
-    std::copy_n(row - kPlaces * 10, kPlaces * 10, row);
-    for (int p = 0; p < places; ++p) {
+    for (int p = 0; p < places_; ++p) {
       const unsigned d = unsigned(digits[p].unicode()) - u'0';
-      if (d <= 9) ++row[p * 10 + d];
+      if (d <= 9) ++running[p * 10 + d];
     }
+    if (r % kBlock == 0) {
+      std::int32_t* next = checkpoints_.data() + std::size_t(r / kBlock) * size;
+      std::copy_n(running, size, next);
+      checkpoint = next;
+    }
+    std::uint8_t* row = offsets_.data() + std::size_t(r) * size;
+    for (std::size_t i = 0; i < size; ++i) row[i] = std::uint8_t(running[i] - checkpoint[i]);
   }
 }
 
@@ -76,12 +84,27 @@ const PrefixCounts& DrawHistory::prefixCounts(DrawField f) const {
     // Same buffer, same length: the very text the counts were built from.
     if (c.builtFrom.constData() != DrawData.constData() || c.builtFrom.size() != DrawData.size()) {
       c.builtFrom = DrawData;
+      c.counts = PrefixCounts();  // the old counts go before the new ones are built
       c.counts = PrefixCounts(DrawData, f);
     }
     return c.counts;
   }
   countsCache_.push_back({DrawData, f.pos, PrefixCounts(DrawData, f)});
   return countsCache_.back().counts;
+}
+
+DataFileLock::DataFileLock(const QString& appDir)
+    : file_(std::make_unique<QLockFile>(appDir + kDataFileName + QStringLiteral(".lock"))) {}
+
+DataFileLock::~DataFileLock() = default;
+
+DataFileLock::Result DataFileLock::acquire(int waitMs) {
+  if (file_->tryLock(waitMs)) return Locked;
+  return file_->error() == QLockFile::LockFailedError ? Busy : Unlockable;
+}
+
+void DataFileLock::release() {
+  if (file_->isLocked()) file_->unlock();
 }
 
 QString DrawHistory::dataFilePath(const QString& appDir) { return paths::findNoCase(appDir, kDataFileName); }
@@ -162,7 +185,8 @@ bool DrawHistory::RewriteDataFile(const QString& appDir, QString* error) {
     text += QLatin1String("\r\n");
   }
   const QByteArray bytes = textfile::encode(text);
-  if (!textfile::writeFileBytes(dataFilePath(appDir), bytes, error)) return false;
+  // A data file is replaced whole or not at all, never written over.
+  if (!textfile::writeFileBytes(dataFilePath(appDir), bytes, error, textfile::InPlace::Never)) return false;
   seenFile_ = fingerprint(bytes);
   return true;
 }

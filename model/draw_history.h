@@ -7,9 +7,12 @@
 // Readers take a field straight from its character position (field()), with
 // no parsing of the records in between. Offsets are 32 bits or wider.
 
+#include <QLockFile>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -56,29 +59,80 @@ inline int digitOf(QChar c) {
 }
 
 // Per-place digit counts of every prefix of the history for one field: the
-// counts of a range of records are the difference of two rows.
+// counts of a range of records are the difference of two rows, whatever the
+// range's length. A row is held as a byte per count over the row of its last
+// checkpoint (one every kBlock rows, 32 bits a count), so a field of n places
+// takes about 10 n bytes a draw.
 class PrefixCounts {
  public:
   static constexpr int kPlaces = 4;
+  // Rows from one checkpoint to the next: a count since the checkpoint is at
+  // most kBlock - 1, which a byte holds.
+  static constexpr std::int32_t kBlock = 256;
   PrefixCounts() = default;
+  // The first min(f.width, kPlaces) places of field f.
   PrefixCounts(const QString& data, DrawField f);
-  // How many of records 1 .. r (r from 0 to the record count) have digit d at
-  // place p (from 0); a character that is no digit counts for no digit.
-  std::int32_t at(std::int32_t r, int p, int d) const { return counts_[(std::size_t(r) * kPlaces + p) * 10 + d]; }
-  // The 40 counts of row r, place by place.
-  const std::int32_t* row(std::int32_t r) const { return counts_.data() + std::size_t(r) * kPlaces * 10; }
-  std::int32_t records() const { return std::int32_t(counts_.size() / (kPlaces * 10)) - 1; }
+  // How many of records first .. last (1 <= first <= last + 1, last at most
+  // the record count) have each digit at each place: out[10 p + d] for place p
+  // (from 0, below places()) and digit d. A character that is no digit counts
+  // for no digit.
+  void range(std::int32_t first, std::int32_t last, std::int32_t* out) const {
+    const std::size_t size = rowSize();
+    const std::int32_t* cpTo = checkpoints_.data() + std::size_t(last / kBlock) * size;
+    const std::int32_t* cpBefore = checkpoints_.data() + std::size_t((first - 1) / kBlock) * size;
+    const std::uint8_t* to = offsets_.data() + std::size_t(last) * size;
+    const std::uint8_t* before = offsets_.data() + std::size_t(first - 1) * size;
+    for (std::size_t i = 0; i < size; ++i) out[i] = (cpTo[i] - cpBefore[i]) + (std::int32_t(to[i]) - before[i]);
+  }
+  int places() const { return places_; }
+  std::int32_t records() const { return std::int32_t(offsets_.size() / rowSize()) - 1; }
+  // The memory the counts hold.
+  std::size_t bytes() const { return checkpoints_.size() * sizeof(std::int32_t) + offsets_.size(); }
 
  private:
-  std::vector<std::int32_t> counts_ = std::vector<std::int32_t>(kPlaces * 10);
+  std::size_t rowSize() const { return std::size_t(places_) * 10; }
+  int places_ = kPlaces;
+  std::vector<std::int32_t> checkpoints_ = std::vector<std::int32_t>(kPlaces * 10);
+  std::vector<std::uint8_t> offsets_ = std::vector<std::uint8_t>(kPlaces * 10);
 };
 
 // True when line is a draw line of the record layout: 79 characters, twelve
 // fields of digits of their widths, joined by ",".
 bool isDrawLine(QStringView line);
 
+// Held by a program while it checks, reloads or writes the data file: a lock
+// file beside it (pb32.pbd.lock) that every running program respects, so no
+// program writes from a history that another one has just changed. A lock
+// left by a program that ended without removing it is taken over.
+class DataFileLock {
+ public:
+  enum Result {
+    Locked,    // held until this object ends
+    Busy,      // another program held it for the whole wait
+    Unlockable // no lock file can be made here (a folder the player may not write)
+  };
+  explicit DataFileLock(const QString& appDir);
+  ~DataFileLock();
+  DataFileLock(const DataFileLock&) = delete;
+  DataFileLock& operator=(const DataFileLock&) = delete;
+  Result acquire(int waitMs);
+  // Lets the lock go before the object ends (nothing when it is not held).
+  void release();
+
+ private:
+  std::unique_ptr<QLockFile> file_;
+};
+
 class DrawHistory {
  public:
+  // A counting of digit ranges (prediction::countPlaces's contract: adds
+  // weight to tables[p][d] for the digit d at place p of records first ..
+  // last) to use in place of the prefix counts; nullptr for those. A history
+  // built for a comparison can count the plain way, record by record.
+  using PlaceCounter = void (*)(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last,
+                                std::int32_t weight, std::array<std::array<std::int32_t, 10>, 4>& tables);
+  PlaceCounter placeCounter = nullptr;
+
   // What the loader made of the file.
   struct LoadResult {
     bool ok = true;        // false: the file could not be read; DrawData untouched

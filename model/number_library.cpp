@@ -90,7 +90,11 @@ struct NumberLibrary::Exports {
   Fn resolve(forms::WindowSystem& ws, Fn& slot, const char* name) {
     if (slot) return slot;
     if (!library.load()) {
-      ws.msgBox(QStringLiteral("%1 が見つかりません｡\n%2").arg(kLibraryFile, library.path()), forms::vbCritical);
+      if (library.missing())
+        ws.msgBox(QStringLiteral("%1 が見つかりません｡\n%2").arg(kLibraryFile, library.path()), forms::vbCritical);
+      else
+        ws.msgBox(QStringLiteral("%1 を読み込めません｡\n%2\n%3").arg(kLibraryFile, library.path(), library.error()),
+                  forms::vbCritical);
       ws.endProgram(1);
     }
     slot = library.resolve<Fn>(name);

@@ -2,7 +2,8 @@
 // The binding to Number.dll: the library is loaded from the program folder
 // (AppDir, read at that moment) at the first call of any export, and each
 // export is looked up by name at its own first call. When the library or an
-// export is missing, a message names it and the program ends.
+// export is missing, or the file is there but does not load (with the
+// loader's reason), a message names it and the program ends.
 
 #include <QString>
 #include <array>

@@ -12,24 +12,18 @@ QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int pla
   return QChar(u'0' + (d < 0 ? 0 : d));
 }
 
-namespace {
-PlaceCounter placeCounter = nullptr;
-}  // namespace
-
-void setPlaceCounterForTesting(PlaceCounter counter) { placeCounter = counter; }
-
 void countPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last, Count weight,
                  PlaceTables& tables) {
-  if (placeCounter) return placeCounter(h, f, first, last, weight, tables);
+  if (h.placeCounter) return h.placeCounter(h, f, first, last, weight, tables);
   first = std::max<std::int32_t>(first, 1);
   last = std::min<std::int32_t>(last, h.DrawCount());
   if (first > last) return;
   const PrefixCounts& counts = h.prefixCounts(f);
-  const int places = std::min({f.width, int(tables.size()), PrefixCounts::kPlaces});
-  const std::int32_t* to = counts.row(last);
-  const std::int32_t* before = counts.row(first - 1);
+  const int places = std::min(int(tables.size()), counts.places());
+  std::int32_t range[PrefixCounts::kPlaces * 10];
+  counts.range(first, last, range);
   for (int place = 0; place < places; ++place)
-    for (int d = 0; d < 10; ++d) tables[place][d] += weight * (to[place * 10 + d] - before[place * 10 + d]);
+    for (int d = 0; d < 10; ++d) tables[place][d] += weight * range[place * 10 + d];
 }
 
 Counts10 libraryValues(const DigitTable& table) {

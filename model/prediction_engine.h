@@ -32,16 +32,11 @@ QChar recordDigitChar(const DrawHistory& h, std::int32_t r, DrawField f, int pla
 // Adds weight to tables[p][d] for the digit d at place p of every record
 // numbered first .. last (from 1); record numbers outside the history and
 // characters that are no digit are skipped.
-// The counts come from the history's prefix counts: a range costs the same
-// whatever its length.
+// The counts come from the history's prefix counts (or its own placeCounter):
+// a range costs the same whatever its length.
 using PlaceTables = std::array<DigitTable, 4>;
 void countPlaces(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last, Count weight,
                  PlaceTables& tables);
-// A counting of the same contract put in place of the prefix counts, so a test
-// can run the program through a counting of its own; nullptr puts them back.
-using PlaceCounter = void (*)(const DrawHistory& h, DrawField f, std::int32_t first, std::int32_t last,
-                              Count weight, PlaceTables& tables);
-void setPlaceCounterForTesting(PlaceCounter counter);
 
 // The ten counts as the library takes them, saturated at the 16-bit limits.
 Counts10 libraryValues(const DigitTable& table);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -60,7 +63,8 @@ bool writeIfChanged(const QString& path, const QByteArray& content, bool* writte
 
 // Refreshes a desktop cache; a missing or failing tool is no error. It runs
 // to its end (it takes a few hundredths of a second, and only after a change)
-// so that no process outlives the start-up writing into the folder.
+// so that no process outlives the start-up writing into the folder; and it is
+// killed with the program, should the program end first (killed itself).
 void refresh(const QString& tool, const QString& folder) {
   const QString program = QStandardPaths::findExecutable(tool);
   if (program.isEmpty()) return;
@@ -69,6 +73,12 @@ void refresh(const QString& tool, const QString& folder) {
   process.setArguments({folder});
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
+  const pid_t parent = getpid();
+  process.setChildProcessModifier([parent] {
+    // In the child, between fork and exec: only async-signal-safe calls. A
+    // parent gone before the request took effect is seen as a new parent.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+  });
   process.start();
   if (!process.waitForFinished(3000)) {
     process.kill();

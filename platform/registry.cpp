@@ -1,12 +1,15 @@
 #include "platform/registry.h"
 
+#include "platform/system_errors.h"
 #include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -157,6 +160,25 @@ class Use {
   sqlite3_stmt* s_;
 };
 
+// Makes a folder with its missing parents; false with the system's reason
+// for the first one that could not be made.
+bool makeFolder(const QString& folder, QString* reason) {
+  QStringList missing;
+  for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f);) {
+    missing.prepend(f);
+    const QString up = QFileInfo(f).path();
+    if (up == f) break;
+    f = up;
+  }
+  for (const QString& f : missing) {
+    if (mkdir(QFile::encodeName(f).constData(), 0777) != 0 && errno != EEXIST) {
+      *reason = syserr::describe(errno, f);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QString RegistryStore::defaultPath() {
@@ -196,13 +218,13 @@ long RegistryStore::open() {
     openError_ = QStringLiteral("no home folder: HOME is not set and the password database names none");
     return ERROR_CANTOPEN;
   }
-  QDir().mkpath(QFileInfo(path_).absolutePath());
+  if (!makeFolder(QFileInfo(path_).absolutePath(), &openError_)) return ERROR_CANTOPEN;
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     const int e = db ? sqlite3_system_errno(db) : 0;
-    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errstr(rc));
+    openError_ = e ? syserr::describe(e, path_) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return ERROR_CANTOPEN;
   }
@@ -214,7 +236,7 @@ long RegistryStore::open() {
   const long r = createSchema();
   if (r != ERROR_SUCCESS) {
     const int e = sqlite3_system_errno(db_);
-    openError_ = e ? QString::fromLocal8Bit(std::strerror(e)) : QString::fromUtf8(sqlite3_errmsg(db_));
+    openError_ = e ? syserr::describe(e, path_) : QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
@@ -493,7 +515,7 @@ long RegistryStore::failed(long code) {
 
 QString RegistryStore::failureReason(long code) const {
   if (!db_) return openError_;
-  if (const int e = sqlite3_system_errno(db_)) return QString::fromLocal8Bit(std::strerror(e));
+  if (const int e = sqlite3_system_errno(db_)) return syserr::describe(e, path_);
   const int rc = sqlite3_errcode(db_);
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) return QString::fromUtf8(sqlite3_errmsg(db_));
   // The failing statement was rolled back since: its kind in the library's words.
@@ -516,16 +538,19 @@ long RegistryStore::RegCloseKey(HKEY hKey) {
 }
 
 bool writeText(RegistryStore& registry, HKEY hKey, const QString& subKey, const QString& valueName,
-               const QString& value) {
+               const QString& value, long* code) {
   HKEY key = 0;
-  if (registry.RegCreateKeyA(hKey, textfile::encode(subKey), &key) != ERROR_SUCCESS) return false;
-  // The ANSI bytes and one terminating zero, all counted, so that a text
-  // with double-byte characters is stored whole.
-  QByteArray data = textfile::encode(value);
-  data.append('\0');
-  const bool written = registry.RegSetValueExA(key, textfile::encode(valueName), 0, REG_SZ, data) == ERROR_SUCCESS;
-  registry.RegCloseKey(key);
-  return written;
+  long r = registry.RegCreateKeyA(hKey, textfile::encode(subKey), &key);
+  if (r == ERROR_SUCCESS) {
+    // The ANSI bytes and one terminating zero, all counted, so that a text
+    // with double-byte characters is stored whole.
+    QByteArray data = textfile::encode(value);
+    data.append('\0');
+    r = registry.RegSetValueExA(key, textfile::encode(valueName), 0, REG_SZ, data);
+    registry.RegCloseKey(key);
+  }
+  if (code) *code = r;
+  return r == ERROR_SUCCESS;
 }
 
 }  // namespace reg

@@ -133,8 +133,9 @@ class RegistryStore {
 
 // Writes one text value as REG_SZ in the ANSI code page, the key subKey below
 // hKey created with any missing parents; valueName "" writes the key's
-// default value. False when the key could not be created or the value written.
+// default value. False when the key could not be created or the value
+// written; *code, when given, takes the store's result code.
 bool writeText(RegistryStore& registry, HKEY hKey, const QString& subKey, const QString& valueName,
-               const QString& value);
+               const QString& value, long* code = nullptr);
 
 }  // namespace reg

@@ -1,18 +1,23 @@
 #include "platform/text_file.h"
 
+#include "platform/system_errors.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textfile {
 
@@ -115,14 +120,86 @@ void cannotWrite(QString* error, const QString& path, const QString& reason) {
   if (error) *error = QStringLiteral("%1 に書き込めません (%2)").arg(path, reason);
 }
 
-// Why a file operation failed, in the system's words: errno as the failing
-// call left it (saved at once, before any clean-up), else the device's text;
-// the device alone often knows only "Unknown error" when a buffered write
-// fails.
-QString failureReason(const QFileDevice& file, int savedErrno) {
-  if (savedErrno != 0) return QString::fromLocal8Bit(std::strerror(savedErrno));
+// Why a file operation on path failed: errno as the failing call left it
+// (saved at once, before any clean-up) in the table's words, else the
+// device's text; the device alone often knows only "Unknown error" when a
+// buffered write fails.
+QString failureReason(const QFileDevice& file, int savedErrno, const QString& path) {
+  if (savedErrno != 0) return syserr::describe(savedErrno, path);
   return file.errorString();
 }
+
+// The temporary files of a whole-file write: hidden, named after their file
+// and marked as the program's, so that no file a player names is taken for one.
+constexpr qsizetype kTemporaryNameChars = 60;
+constexpr int kTemporaryRandomChars = 6;
+
+QString temporaryPrefix(const QString& fileName) {
+  return QLatin1Char('.') + fileName.left(kTemporaryNameChars) + QStringLiteral(".pb32tmp-");
+}
+
+QString randomLetters() {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString out;
+  for (int i = 0; i < kTemporaryRandomChars; ++i)
+    out += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+  return out;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The file a write to path reaches: links are followed as the kernel follows
+// them with its protected-links rule, under which a link in a sticky folder
+// that everyone may write to is followed only when the player or the
+// folder's owner owns it. False with errno set when a link is refused.
+bool resolveTarget(const QString& path, QByteArray* target) {
+  QByteArray current = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat link {};
+    // A name that does not exist yet is made anew.
+    if (::lstat(current.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+      *target = current;
+      return true;
+    }
+    const QByteArray folder = folderOf(current);
+    struct stat dir {};
+    if (::stat(folder.constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH) &&
+        link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
+      errno = EACCES;
+      return false;
+    }
+    QByteArray to(4096, '\0');
+    const ssize_t n = ::readlink(current.constData(), to.data(), size_t(to.size()));
+    if (n < 0 || n >= to.size()) {
+      if (n >= 0) errno = ENAMETOOLONG;
+      return false;
+    }
+    to.truncate(n);
+    current = to.startsWith('/') ? to : folder + '/' + to;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Writes all of n bytes at the file's position, through short writes and interruptions.
+bool writeAll(int fd, const char* data, qsizetype n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, size_t(n));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += w;
+    n -= w;
+  }
+  return true;
+}
+
+// The program's own buffer: the PDF writer hands over many small pieces.
+constexpr qsizetype kWriteChunk = 64 * 1024;
 
 }  // namespace
 
@@ -188,18 +265,21 @@ bool readFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
   errno = 0;
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, failureReason(file, errno));
+    // Qt refuses a folder itself, leaving errno as it was.
+    const int e = errno != 0 ? errno : QFileInfo(path).isDir() ? EISDIR : 0;
+    if (error) *error = QStringLiteral("%1 を開けません (%2)").arg(path, failureReason(file, e, path));
     return false;
   }
+  errno = 0;
   try {
     *bytes = file.readAll();
   } catch (const std::bad_alloc&) {
     // A file larger than the memory is refused like any other unreadable file.
-    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM)));
+    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, syserr::describe(ENOMEM));
     return false;
   }
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, file.errorString());
+    if (error) *error = QStringLiteral("%1 を読めません (%2)").arg(path, failureReason(file, errno, path));
     return false;
   }
   return true;
@@ -230,7 +310,119 @@ bool readLines(const QString& path, QStringList* lines, QString* error) {
   return true;
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+FileReplacement::FileReplacement(const QString& path, InPlace inPlace) : path_(path), inPlace_(inPlace) {}
+
+FileReplacement::~FileReplacement() { cancel(); }
+
+bool FileReplacement::fail(int errnoValue) {
+  if (errno_ == 0) errno_ = errnoValue != 0 ? errnoValue : EIO;
+  return false;
+}
+
+QString FileReplacement::reason() const { return errno_ != 0 ? syserr::describe(errno_, path_) : QString(); }
+
+void FileReplacement::closeFd() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool FileReplacement::open(OpenMode mode) {
+  if (isOpen() || !(mode & WriteOnly) || (mode & ReadOnly)) return false;
+  errno_ = 0;
+  buffer_.clear();
+  if (!resolveTarget(path_, &target_)) return fail(errno);
+  struct stat old {};
+  const bool exists = ::stat(target_.constData(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return fail(EISDIR);
+  existed_ = exists && S_ISREG(old.st_mode);
+  const QByteArray folder = folderOf(target_);
+  const QString prefix = temporaryPrefix(QFile::decodeName(target_.mid(folder.size() + 1)));
+  int made = -1;
+  for (int attempt = 0; attempt < 100 && made < 0; ++attempt) {
+    temporary_ = folder + '/' + QFile::encodeName(prefix + randomLetters());
+    made = ::open(temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (made < 0 && errno != EEXIST) break;
+  }
+  if (made < 0) {
+    const int e = errno;
+    temporary_.clear();
+    // Where the write in place was tried, its own failure is the reason.
+    if (!openInPlace()) return fail(e);
+  } else {
+    fd_ = made;
+    // The new file keeps the old one's permissions; a new name gets the umask's.
+    if (existed_) ::fchmod(fd_, old.st_mode & 07777);
+  }
+  return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+// The folder takes no new file: the existing file is written over at commit.
+bool FileReplacement::openInPlace() {
+  if (!existed_ || inPlace_ != InPlace::WhenFolderRefuses) return false;
+  // No link is followed here: target_ is the file the links led to.
+  const int fd = ::open(target_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  closeFd();
+  fd_ = fd;
+  inPlaceNow_ = true;
+  return true;
+}
+
+bool FileReplacement::flushBuffer() {
+  if (!writeAll(fd_, buffer_.constData(), buffer_.size())) return fail(errno);
+  buffer_.clear();
+  return true;
+}
+
+qint64 FileReplacement::writeData(const char* data, qint64 n) {
+  if (failed() || fd_ < 0) return -1;
+  buffer_.append(data, n);
+  // In place nothing is written before commit(): the old file stays whole as long as it can.
+  if (!inPlaceNow_ && buffer_.size() >= kWriteChunk && !flushBuffer()) return -1;
+  return n;
+}
+
+bool FileReplacement::writeInPlace(const QByteArray& bytes) {
+  if (::lseek(fd_, 0, SEEK_SET) != 0 || !writeAll(fd_, bytes.constData(), bytes.size())) return fail(errno);
+  // Written over, then cut to its new length: a full disk has the old blocks to write into.
+  if (::ftruncate(fd_, off_t(bytes.size())) != 0 || ::fsync(fd_) != 0) return fail(errno);
+  return true;
+}
+
+bool FileReplacement::commit() {
+  if (!isOpen() || fd_ < 0) return fail(EBADF);
+  bool ok = !failed();
+  if (ok && inPlaceNow_) {
+    ok = writeInPlace(buffer_);
+  } else if (ok) {
+    // fsync before the rename: the new name must never stand for a cut file.
+    ok = flushBuffer() && (::fsync(fd_) == 0 || fail(errno));
+    closeFd();
+    if (ok && ::rename(temporary_.constData(), target_.constData()) != 0) {
+      const int e = errno;
+      // A sticky folder keeps another user's file from being replaced, though it may be written.
+      QByteArray written;
+      if ((e == EPERM || e == EACCES) && openInPlace() && readFile(QFile::decodeName(temporary_), &written))
+        ok = writeInPlace(written);
+      else
+        ok = fail(e);
+    }
+    if (ok && !inPlaceNow_) temporary_.clear();
+  }
+  cancel();
+  return ok;
+}
+
+void FileReplacement::cancel() {
+  closeFd();
+  if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+  temporary_.clear();
+  buffer_.clear();
+  inPlaceNow_ = false;
+  if (isOpen()) QIODevice::close();
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error, InPlace inPlace) {
   QString text;
   qsizetype size = 0;
   for (const QString& line : lines) size += line.size() + 2;
@@ -239,36 +431,26 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     text += line;
     text += QLatin1String("\r\n");
   }
-  return writeText(path, text, error);
+  return writeText(path, text, error, inPlace);
 }
 
-bool writeText(const QString& path, const QString& text, QString* error) {
-  return writeFileBytes(path, encode(text), error);
+bool writeText(const QString& path, const QString& text, QString* error, InPlace inPlace) {
+  return writeFileBytes(path, encode(text), error, inPlace);
 }
 
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) {
-    cannotWrite(error, path, failureReason(file, errno));
-    return false;
-  }
-  // flush() before commit(): a write that fails only when the buffer is
-  // flushed would otherwise go unnoticed and replace the file with a cut one.
-  errno = 0;
-  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-    const int saved = errno;
-    cannotWrite(error, path, failureReason(file, saved));
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error, InPlace inPlace) {
+  FileReplacement file(path, inPlace);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+  cannotWrite(error, path, file.reason());
+  return false;
 }
 
 int removeStaleTemporaries(const QString& path, int minAgeSeconds) {
-  const QFileInfo target(path);
-  // The temporary file of a whole-file write is named after its file: "<name>.XXXXXX".
-  const QRegularExpression own(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())),
+  QByteArray resolved;
+  const QFileInfo target(resolveTarget(path, &resolved) ? QFile::decodeName(resolved) : path);
+  const QRegularExpression own(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+                                   .arg(QRegularExpression::escape(temporaryPrefix(target.fileName())))
+                                   .arg(kTemporaryRandomChars),
                                QRegularExpression::CaseInsensitiveOption);
   const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minAgeSeconds);
   int removed = 0;
@@ -285,7 +467,7 @@ bool appendLine(const QString& path, const QString& line, QString* error, QByteA
   // Unbuffered, so that a failed write leaves nothing behind to be written at close.
   errno = 0;
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-    cannotWrite(error, path, failureReason(file, errno));
+    cannotWrite(error, path, failureReason(file, errno, path));
     return false;
   }
   const qint64 oldSize = file.size();
@@ -322,8 +504,7 @@ bool appendLine(const QString& path, const QString& line, QString* error, QByteA
   QByteArray bytes = toBytes(text);
   if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
     // A short write leaves no error on the file; errno still tells why.
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = failureReason(file, errno, path);
     // A half-written line would break the file's last record: take it back.
     file.resize(oldSize);
     cannotWrite(error, path, reason);

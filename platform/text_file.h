@@ -5,6 +5,7 @@
 // and flushed, so a failure leaves the old file whole.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,16 +33,73 @@ bool readFile(const QString& path, QByteArray* bytes, QString* error = nullptr);
 // Calls line() for every line of a file's bytes, decoded and split as
 // readLines does, without keeping the lines.
 void forEachLine(const QByteArray& bytes, const std::function<void(QStringView)>& line);
-// Writes every line followed by CR LF, through a temporary file.
-bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-// Writes text as it stands (the caller puts the CR LF), through a temporary file.
-bool writeText(const QString& path, const QString& text, QString* error = nullptr);
-// Writes exactly these bytes as the whole file, through a temporary file.
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// Removes what an interrupted whole-file write of path left beside it: files
-// named like path plus "." and six letters or digits (case aside), last
-// changed at least minAgeSeconds ago, so a write under way elsewhere keeps its
-// own. Returns how many were removed.
+// What a whole-file write may do when the file's folder takes no new file
+// (no right to write there, or a sticky folder holding another user's file).
+enum class InPlace {
+  // The file is replaced whole or stays as it was: the data file.
+  Never,
+  // An existing file the player may write is written over, flushed, as the
+  // last way before the write is refused.
+  WhenFolderRefuses,
+};
+
+// A file written anew as a whole: what is written goes to a temporary file
+// beside it (".<name>.pb32tmp-" and six letters or digits) that takes the
+// file's name at commit(), so a failure leaves the earlier file whole. A
+// link at the name is followed to its file, except in a sticky folder that
+// everyone may write to (/tmp) a link owned by neither the player nor the
+// folder's owner: that one is refused, as the kernel refuses to follow it.
+class FileReplacement : public QIODevice {
+ public:
+  FileReplacement(const QString& path, InPlace inPlace);
+  // An uncommitted temporary file is removed.
+  ~FileReplacement() override;
+  // Opened for writing only: finds the file and makes the temporary file.
+  bool open(OpenMode mode) override;
+  bool isSequential() const override { return true; }
+  // Makes what was written the file; false, with the reason, when it could not be.
+  bool commit();
+  // Drops what was written; the earlier file stays as it was.
+  void cancel();
+  bool failed() const { return errno_ != 0; }
+  // Why the write failed, in words for the player; empty while none did.
+  QString reason() const;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 n) override;
+
+ private:
+  bool fail(int errnoValue);
+  bool flushBuffer();
+  bool openInPlace();
+  bool writeInPlace(const QByteArray& bytes);
+  void closeFd();
+
+  QString path_;
+  InPlace inPlace_;
+  QByteArray target_;      // the file that is written, links followed
+  QByteArray temporary_;   // the temporary file's path; empty when there is none
+  int fd_ = -1;            // the temporary file, or the file itself in place
+  bool inPlaceNow_ = false;
+  bool existed_ = false;
+  QByteArray buffer_;
+  int errno_ = 0;
+};
+
+// Writes every line followed by CR LF as the whole file.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                InPlace inPlace = InPlace::WhenFolderRefuses);
+// Writes text as it stands (the caller puts the CR LF) as the whole file.
+bool writeText(const QString& path, const QString& text, QString* error = nullptr,
+               InPlace inPlace = InPlace::WhenFolderRefuses);
+// Writes exactly these bytes as the whole file, through a FileReplacement.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                    InPlace inPlace = InPlace::WhenFolderRefuses);
+// Removes what an interrupted whole-file write of path left beside it: its
+// temporary files, named as FileReplacement names them and last changed at
+// least minAgeSeconds ago, so a write under way elsewhere keeps its own.
+// Returns how many were removed.
 int removeStaleTemporaries(const QString& path, int minAgeSeconds);
 // Appends one line followed by CR LF; when the file's last line lacks its
 // CR LF, one is written first so that the new line stands on its own. A file

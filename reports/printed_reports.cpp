@@ -40,9 +40,10 @@ void finish(Program& p, const QString& report) {
   if (!printer.ok()) tellNotPrinted(p, report);
 }
 
-// Nothing is drawn when there is no device to take the job.
+// Nothing is drawn when there is no device to take the job; a job that
+// failed before keeps no later one from trying.
 bool canStart(Program& p, const QString& report) {
-  if (p.ws.printer().ok()) return true;
+  if (p.ws.printer().ready()) return true;
   tellNotPrinted(p, report);
   return false;
 }

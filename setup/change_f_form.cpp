@@ -5,13 +5,12 @@
 
 namespace setup {
 
-// The window's height holds the menu bar too (19 pixels).
+// The window's inside holds the menu bar too (19 pixels) above the client area.
 constexpr double kMenuBarHeight = 285;
 
 void ChangeFForm::design() {
   setCaption(QStringLiteral("ﾌｫﾙﾀﾞの変更"));
-  setSizable(false);
-  move(0, 0, 3390 + kFrameWidth, 4005 + kFrameHeight + kMenuBarHeight);
+  fixClientArea(3390, 4005 + kMenuBarHeight);
 
   auto& label = add(Label, nullptr);
   label.setCaption(QStringLiteral("ｲﾝｽﾄｰﾙしたいﾌｫﾙﾀﾞを選択してください。"));
@@ -65,7 +64,7 @@ void ChangeFForm::MakeFolda_Click() {
     const QString folder = base + QLatin1Char('/') + (leadingSeparator ? name.mid(1) : name);
     // One level only: a missing folder on the way is a failure, not made.
     FileError error;
-    if (!MakeFolder(folder, &error))
+    if (!FileOps().MakeFolder(folder, &error))
       p.ws.msgBox(error.description + QLatin1Char('\n') +
                       QStringLiteral("上のｴﾗｰが発生したためﾌｫﾙﾀﾞが作成出来ませんでした。"),
                   forms::vbOKOnly, kAppName);

@@ -1,5 +1,7 @@
 #include "setup/file_ops.h"
 
+#include "platform/system_errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,30 +37,33 @@ bool writeAll(int fd, const char* data, ssize_t n) {
 }  // namespace
 
 FileError fileErrorFor(int e, const QString& path) {
-  switch (e) {
-    case ENOENT:
-      if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
-      return {1, QStringLiteral("ﾌｧｲﾙが見つかりません。")};
-    case ENOTDIR:
-      return {2, QStringLiteral("ﾊﾟｽが見つかりません。")};
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return {3, QStringLiteral("ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。")};
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      return {4, QStringLiteral("ﾃﾞｨｽｸの空き容量が足りません。")};
-    case EEXIST:
-      return {5, QStringLiteral("同じ名前のﾌｧｲﾙまたはﾌｫﾙﾀﾞが既にあります。")};
-    case ENOTEMPTY:
-      return {6, QStringLiteral("ﾌｫﾙﾀﾞが空ではありません。")};
-    case EINVAL:
-    case ENAMETOOLONG:
-    case EISDIR:
-      return {7, QStringLiteral("ﾌｧｲﾙ名またはﾌｫﾙﾀﾞ名が正しくありません。")};
+  using syserr::Reason;
+  // Each number stands for a group of reasons, told in the words of its first.
+  const auto numbered = [](int number, Reason reason) {
+    return FileError{number, syserr::words(reason) + QStringLiteral("。")};
+  };
+  switch (syserr::reasonOf(e, path)) {
+    case Reason::FileNotFound:
+      return numbered(1, Reason::FileNotFound);
+    case Reason::PathNotFound:
+    case Reason::NotAFolder:
+      return numbered(2, Reason::PathNotFound);
+    case Reason::AccessDenied:
+    case Reason::ReadOnlyMedium:
+      return numbered(3, Reason::AccessDenied);
+    case Reason::DiskFull:
+    case Reason::FileTooLarge:
+      return numbered(4, Reason::DiskFull);
+    case Reason::Exists:
+      return numbered(5, Reason::Exists);
+    case Reason::FolderNotEmpty:
+      return numbered(6, Reason::FolderNotEmpty);
+    case Reason::BadName:
+    case Reason::NameTooLong:
+    case Reason::IsAFolder:
+      return numbered(7, Reason::BadName);
     default:
-      return {8, QStringLiteral("ﾌｧｲﾙの読み書き中にｴﾗｰが発生しました。")};
+      return numbered(8, Reason::InputOutput);
   }
 }
 
@@ -71,64 +76,89 @@ bool FileExists(const QString& path) {
   return info.exists() && !info.isDir();
 }
 
-bool CopyFile(const QString& from, const QString& to, FileError* error) {
+bool FileOps::CopyFile(const QString& from, const QString& to, FileError* error) {
   const QByteArray src = QFile::encodeName(from);
   const QByteArray dst = QFile::encodeName(to);
   const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return fail(error, errno, from);
+  if (in < 0) {
+    const int e = errno;
+    stepped();
+    return fail(error, e, from);
+  }
   struct stat st {};
   if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
     const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(in);
+    stepped();
     return fail(error, e, from);
   }
-  QByteArray temp = QFile::encodeName(QFileInfo(to).absolutePath() + QStringLiteral("/.SetUp_Pb.XXXXXX"));
+  QByteArray temp = QFile::encodeName(QFileInfo(to).absolutePath() + QLatin1Char('/') + kTemporaryPrefix +
+                                       QStringLiteral("XXXXXX"));
   const int out = ::mkstemp(temp.data());
   if (out < 0) {
     const int e = errno;
     ::close(in);
+    stepped();
     return fail(error, e, to);
   }
   int e = 0;
   if (::fchmod(out, st.st_mode & 0777) != 0) e = errno;
   char buffer[65536];
+  bool begun = false;
   while (e == 0) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) e = errno;
     if (n <= 0) break;
     if (!writeAll(out, buffer, n)) e = errno;
+    if (!begun) {
+      begun = true;
+      stepped();
+    }
   }
+  if (!begun) stepped();
   if (e == 0 && ::fsync(out) != 0) e = errno;
   if (::close(out) != 0 && e == 0) e = errno;
   ::close(in);
   if (e == 0 && ::rename(temp.constData(), dst.constData()) != 0) e = errno;
-  if (e != 0) {
-    ::unlink(temp.constData());
-    return fail(error, e, to);
-  }
-  return true;
+  if (e != 0) ::unlink(temp.constData());
+  stepped();
+  return e == 0 || fail(error, e, to);
 }
 
-bool DeleteFile(const QString& path, FileError* error) {
+bool FileOps::DeleteFile(const QString& path, FileError* error) {
   const QFileInfo info(path);
-  if (info.isDir() && !info.isSymLink()) return fail(error, EISDIR, path);
-  if (::unlink(QFile::encodeName(path).constData()) != 0) return fail(error, errno, path);
-  return true;
+  int e = 0;
+  if (info.isDir() && !info.isSymLink())
+    e = EISDIR;
+  else if (::unlink(QFile::encodeName(path).constData()) != 0)
+    e = errno;
+  stepped();
+  return e == 0 || fail(error, e, path);
 }
 
-bool MakeFolder(const QString& path, FileError* error) {
+bool FileOps::MakeFolder(const QString& path, FileError* error) {
   if (path.isEmpty()) return fail(error, ENOENT, path);
-  if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) return fail(error, errno, path);
-  return true;
+  const int e = ::mkdir(QFile::encodeName(path).constData(), 0777) != 0 ? errno : 0;
+  stepped();
+  return e == 0 || fail(error, e, path);
 }
 
-bool RemoveFolder(const QString& path, FileError* error) {
-  if (::rmdir(QFile::encodeName(path).constData()) != 0) {
-    // Some systems answer EEXIST for a folder that is not empty.
-    return fail(error, errno == EEXIST ? ENOTEMPTY : errno, path);
+bool FileOps::RemoveFolder(const QString& path, FileError* error) {
+  int e = ::rmdir(QFile::encodeName(path).constData()) != 0 ? errno : 0;
+  // Some systems answer EEXIST for a folder that is not empty.
+  if (e == EEXIST) e = ENOTEMPTY;
+  stepped();
+  return e == 0 || fail(error, e, path);
+}
+
+void FileOps::RemoveTemporaries(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const QDir dir(folder);
+  for (const QFileInfo& f : dir.entryInfoList({kTemporaryPrefix + QStringLiteral("??????")},
+                                              QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!f.isSymLink()) DeleteFile(f.absoluteFilePath(), nullptr);
   }
-  return true;
 }
 
 }  // namespace setup

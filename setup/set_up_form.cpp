@@ -1,6 +1,7 @@
 #include "setup/set_up_form.h"
 
 #include "setup/change_f_form.h"
+#include "setup/install.h"
 #include "setup/welcome_form.h"
 
 #include <QStringList>
@@ -8,8 +9,7 @@
 namespace setup {
 
 void SetUpForm::design() {
-  setSizable(false);
-  move(0, 0, 5535 + kFrameWidth, 2565 + kFrameHeight);
+  fixClientArea(5535, 2565);
 
   auto& label = add(Label, nullptr);
   label.setCaption(QStringLiteral("以下のﾌｫﾙﾀﾞにｾｯﾄｱｯﾌﾟします。"));
@@ -55,9 +55,9 @@ void SetUpForm::SetUninstallMode() {
 
 void SetUpForm::InstallCommand_Click() {
   if (InstallCommand->caption() == kInstallCaption)
-    p.Install();
+    p.work().Install();
   else
-    p.Uninstall();
+    p.work().Uninstall();
 }
 
 void SetUpForm::ReturnCommand_Click() {
@@ -66,10 +66,9 @@ void SetUpForm::ReturnCommand_Click() {
     hide();
     p.welcomeForm().showModal();
   } else if (caption == QStringLiteral("再ｾｯﾄｱｯﾌﾟ")) {
-    // The program folder is known only from the registration that goes now.
-    const QString programFolder = p.RegisteredProgramFolder();
-    p.DeleteRegKey(reg::HKEY_LOCAL_MACHINE, kUninstallKey, kUninstallName);
-    p.ReSetup(programFolder);
+    // The registration stays until the re-setup has its outcome: it is what
+    // lets a re-setup stopped half way be started again.
+    p.work().ReSetup(p.RegisteredProgramFolder());
   }
 }
 

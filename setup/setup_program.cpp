@@ -1,6 +1,7 @@
 #include "setup/setup_program.h"
 
 #include "setup/change_f_form.h"
+#include "setup/install.h"
 #include "setup/main_form.h"
 #include "setup/set_up_form.h"
 #include "setup/welcome_form.h"
@@ -15,6 +16,7 @@ SetupProgram::SetupProgram(forms::WindowSystem& ws, reg::RegistryStore& registry
   AppDir = QFileInfo(this->programPath).absolutePath();
   if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
   toolkit_ = std::make_unique<SetupToolkit>(AppDir);
+  work_ = std::make_unique<InstallWork>(*this);
 }
 
 SetupProgram::~SetupProgram() = default;
@@ -45,7 +47,7 @@ void Main(SetupProgram& p) {
   p.changeFForm().Drive->setDrive(DriveRoot(p.GetWindowsDir()));
 
   // 3. The installed files.
-  p.FillFileTable();
+  p.work().table.Fill();
 
   // 4. The backdrop stays behind the screens for the whole run.
   p.mainForm().show();

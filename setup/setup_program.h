@@ -6,17 +6,15 @@
 // SetUpForm.FLabel, the mode is the caption of SetUpForm.InstallCommand.
 //
 // The windows' handlers (main_form, welcome_form, set_up_form,
-// change_f_form) call the install work (Install, ReSetup, Uninstall) and
-// the registry and folder procedures declared here; those live in the
-// files of the install work.
+// change_f_form) call the install work (setup/install.h, held here) and the
+// registry and folder procedures declared here (setup/reg.cpp).
 
 #include "platform/forms/window_system.h"
+#include "platform/product.h"
 #include "platform/registry.h"
 #include "setup/setup_toolkit.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <memory>
 
 namespace setup {
@@ -26,9 +24,12 @@ class WelcomeForm;
 class SetUpForm;
 class ChangeFForm;
 
-inline const QString kAppName = QStringLiteral("Pelbrook32");
-// The product name with its version, as the backdrop and the welcome screen show it.
-inline const QString kSoftName = QStringLiteral("Pelbrook32  Version5.10");
+class InstallWork;
+
+// The product name with the version of the build (major "." minor), as the
+// backdrop, the welcome screen and the uninstall registration give it.
+inline const QString kSoftName =
+    kAppName + QStringLiteral("  Version%1.%2").arg(PB32_VERSION_MAJOR).arg(PB32_VERSION_MINOR);
 // The uninstall registration: this key, sub-key "PB".
 inline const QString kUninstallKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
 inline const QString kUninstallName = QStringLiteral("PB");
@@ -38,8 +39,9 @@ inline const QString kUninstallCaption = QStringLiteral("ｱﾝｲﾝｽﾄｰ�
 // The welcome screen's picture and the program's icon, resources of both programs.
 inline const QString kWelcomePicture = QStringLiteral(":/pb32/welcome.png");
 inline const QString kProgramIcon = QStringLiteral(":/pb32/icon/pelbrook32.png");
-// The screens are given by their client areas; a window's size is the
-// frame's: two borders of 45 twips and a caption of 270.
+// The screens are given by their client areas; until the window system
+// frames them, a window's size counts a standard frame: two borders of 45
+// twips and a caption of 270.
 constexpr double kFrameWidth = 90;
 constexpr double kFrameHeight = 360;
 
@@ -59,19 +61,13 @@ class SetupProgram {
   // The installer's own folder, ending in "/": where the distribution files lie.
   QString AppDir;
 
-  // The installed-file table: entries 0 to FileCount - 1.
-  static constexpr int kMaxFiles = 7;
-  std::array<QString, kMaxFiles> SourceName;
-  std::array<QString, kMaxFiles> InstallName;
-  std::int16_t FileCount = 0;
-
   // The windows, each created on its first use; it loads when touched.
   MainForm& mainForm();
   WelcomeForm& welcomeForm();
   SetUpForm& setUpForm();
   ChangeFForm& changeFForm();
 
-  // --- The registry and folder procedures (install work's files) ---
+  // --- The registry and folder procedures ---
   // The Windows folder, ending in "/".
   QString GetWindowsDir();
   // The text value, or "" when the key or value is missing.
@@ -87,17 +83,8 @@ class SetupProgram {
   // first " -u " of "UninstallString"; "" when there is none.
   QString RegisteredProgramFolder();
 
-  // --- The install work (install work's files) ---
-  // Fills SourceName, InstallName and FileCount.
-  void FillFileTable();
-  void Install();
-  // Installs anew into programFolder from the distribution copies kept there
-  // (RegisteredProgramFolder(), read before the registration is deleted);
-  // with "" it installs from the installer's folder into the default target.
-  void ReSetup(const QString& programFolder);
-  void Uninstall();
-  // 1 when the current run's install copy handled the entry.
-  std::array<std::int16_t, kMaxFiles> CopiedFlag{};
+  // The install work with its installed-file table.
+  InstallWork& work() { return *work_; }
   // The setup toolkit library beside the installer (AppDir).
   SetupToolkit& toolkit() { return *toolkit_; }
 
@@ -107,8 +94,7 @@ class SetupProgram {
   std::unique_ptr<SetUpForm> setUpForm_;
   std::unique_ptr<ChangeFForm> changeFForm_;
   std::unique_ptr<SetupToolkit> toolkit_;
-  // The steps that Install and ReSetup share.
-  void installFiles(const QString& sourceFolder, const QString& target, bool reSetup);
+  std::unique_ptr<InstallWork> work_;
 };
 
 // The "drive root" of a folder, ending in "/": the home folder for folders

@@ -12,6 +12,12 @@ void SetupScreen::Form_QueryUnload(int& Cancel, int UnloadMode) {
   cancel();
 }
 
+void SetupScreen::fixClientArea(double width, double height) {
+  setSizable(false);
+  setClientSize(width, height);
+  move(0, 0, width + kFrameWidth, height + kFrameHeight);
+}
+
 void SetupScreen::addRule(forms::ControlArray<forms::Line>& line, double right, double y) {
   auto& grey = add(line, 0, nullptr);
   grey.setBorderColor(forms::rgb(128, 128, 128));

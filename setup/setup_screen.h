@@ -19,6 +19,10 @@ class SetupScreen : public forms::Form {
 
   // The cancel button's handler, which the close box runs.
   virtual void cancel() = 0;
+  // A fixed-size screen whose frame holds width x height twips (the client
+  // area with the menu bar, if any): the outer size counts the standard frame
+  // until the window system fits the real one around that inside.
+  void fixClientArea(double width, double height);
   // The etched rule above the buttons from the left margin to right, at y:
   // line 0 grey, line 1 white just below it.
   void addRule(forms::ControlArray<forms::Line>& line, double right, double y);

@@ -7,8 +7,7 @@
 namespace setup {
 
 void WelcomeForm::design() {
-  setSizable(false);
-  move(0, 0, 7560 + kFrameWidth, 4620 + kFrameHeight);
+  fixClientArea(7560, 4620);
 
   auto& picture = add(Image1, nullptr);
   picture.setPicture(kWelcomePicture);

@@ -90,10 +90,18 @@ class MainForm : public forms::Form {
   void restoreMemo();
   bool askDisclaimer();
   void showTipsAtStart();
+  // A setting that another process held locked at start-up is not replaced
+  // by what a missing one would mean: the step that needs it waits, and the
+  // timer's tick reads it again and makes the step then. False when the
+  // program ends (the disclaimer turned out not accepted, and was refused).
+  bool readWhatStartUpCouldNot();
 
   // Placement (window_placement.cpp).
   void firstRunStep();
-  void restorePlacement(bool firstRun);
+  // The first-run step when it is one, then the restore; false (nothing
+  // moved) while the store cannot be read.
+  bool placeWindows();
+  bool restorePlacement(bool firstRun);
   bool savePlacement();
   std::optional<double> settingNumber(const QString& key) const;
 
@@ -106,6 +114,9 @@ class MainForm : public forms::Form {
   // that an early tick cannot overwrite the player's placement with the
   // designed one.
   bool placementRestored_ = false;
+  bool placementUnread_ = false;
+  bool memoUnread_ = false;
+  bool disclaimerUnread_ = false;
 };
 
 // A placement value as stored: the single-precision value in its shortest

@@ -41,10 +41,10 @@ void MainForm::SubMenuOp_Click(int Index) {
   }
 }
 
-void MainForm::menNewDataMerrow_Click() { p.ws.openUrl(kMakerHomePage); }
-void MainForm::menNewDataPbA_Click() { p.ws.openUrl(kProductPage); }
-void MainForm::menNewDataHpA_Click() { p.ws.openUrl(kDataFileUpdatePage); }
-void MainForm::menNewDataDaiitiA_Click() { p.ws.openUrl(kBankNumbersPage); }
+void MainForm::menNewDataMerrow_Click() { p.openWebPage(kMakerHomePage); }
+void MainForm::menNewDataPbA_Click() { p.openWebPage(kProductPage); }
+void MainForm::menNewDataHpA_Click() { p.openWebPage(kDataFileUpdatePage); }
+void MainForm::menNewDataDaiitiA_Click() { p.openWebPage(kBankNumbersPage); }
 
 void MainForm::SMW_Click(int Index) { WindowMove(Index); }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -68,35 +69,44 @@ std::optional<double> MainForm::settingNumber(const QString& key) const {
 }
 
 void MainForm::Timer1_Timer() {
-  if (!placementRestored_) return;
   // The window may not freeze for a store that another process holds locked:
-  // a busy store skips this tick, the next one tries again.
+  // a busy store skips this tick, the next one tries again. The settings it
+  // kept waiting go first.
   reg::RegistryStore::WaitBudget noWait(p.registry, 0);
-  savePlacement();
+  if (!p.settings.FlushPending()) return;
+  if (!readWhatStartUpCouldNot()) {
+    unload();
+    return;
+  }
+  if (placementRestored_) savePlacement();
 }
 
 // Stops at the first write the store refuses: the next tick tries again, and
-// a store that is busy elsewhere is not asked thirty more times in a row.
+// a store that is busy elsewhere is not asked thirty more times in a row. A
+// refused placement is not kept: the next tick takes it afresh.
 bool MainForm::savePlacement() {
+  const auto save = [this](const QString& key, const QString& value) {
+    return p.settings.SaveSettingNow(kAppName, kSettingSection, key, value);
+  };
   const std::vector<forms::Form*> windows = p.residentWindows();
   for (forms::Form* f : windows) {
     if (!f->isLoaded() || f->windowState() == forms::vbMinimized) continue;
-    if (!p.saveSetting(f->name() + QStringLiteral(".Top"), placementText(f->top()))) return false;
-    if (!p.saveSetting(f->name() + QStringLiteral(".Left"), placementText(f->left()))) return false;
+    if (!save(f->name() + QStringLiteral(".Top"), placementText(f->top()))) return false;
+    if (!save(f->name() + QStringLiteral(".Left"), placementText(f->left()))) return false;
   }
   if (windowState() == forms::vbNormal) {
     const std::pair<const char*, double> keys[] = {
         {"MainForm.Top", top()}, {"MainForm.Left", left()}, {"MainForm.Width", width()}, {"MainForm.Height", height()}};
     for (auto& [key, value] : keys)
-      if (!p.saveSetting(QString::fromLatin1(key), placementText(value))) return false;
-    if (!p.saveSetting(QStringLiteral("MainForm.WindowState"), QStringLiteral("0"))) return false;
+      if (!save(QString::fromLatin1(key), placementText(value))) return false;
+    if (!save(QStringLiteral("MainForm.WindowState"), QStringLiteral("0"))) return false;
   } else {
     // A minimised main window comes back maximised.
-    if (!p.saveSetting(QStringLiteral("MainForm.WindowState"), QStringLiteral("2"))) return false;
+    if (!save(QStringLiteral("MainForm.WindowState"), QStringLiteral("2"))) return false;
   }
   for (forms::Form* f : windows) {
     if (!f->isLoaded()) continue;
-    if (!p.saveSetting(f->name() + QStringLiteral(".WindowSate"), QString::number(f->windowState()))) return false;
+    if (!save(f->name() + QStringLiteral(".WindowSate"), QString::number(f->windowState()))) return false;
   }
   return true;
 }
@@ -123,17 +133,44 @@ void MainForm::firstRunStep() {
   tolerant("first-run arrangement", [&] { WindowMove(arrangement); });
 }
 
-void MainForm::restorePlacement(bool firstRun) {
+bool MainForm::placeWindows() {
+  const std::optional<QString> top = p.readSetting(QStringLiteral("AppearanceForm.Top"));
+  placementUnread_ = !top || !restorePlacement(top->isEmpty());
+  return !placementUnread_;
+}
+
+bool MainForm::restorePlacement(bool firstRun) {
+  const std::vector<forms::Form*> windows = p.residentWindows();
+  // Every value first: a store that cannot be read now moves nothing, and
+  // the timer saves nothing over what it holds.
+  QStringList keys = {QStringLiteral("MainForm.Left"), QStringLiteral("MainForm.Top"), QStringLiteral("MainForm.Width"),
+                      QStringLiteral("MainForm.Height"), QStringLiteral("MainForm.WindowState")};
+  for (forms::Form* f : windows) {
+    for (const char* part : {".Left", ".Top", ".WindowSate"}) keys << f->name() + QLatin1String(part);
+    // Touching each window opens it, also when it has nothing saved.
+    tolerant("open window", [&] { f->load(); });
+  }
+  if (firstRun) firstRunStep();
+  std::map<QString, QString> saved;
+  for (const QString& key : keys) {
+    const std::optional<QString> value = p.readSetting(key);
+    if (!value) return false;
+    saved[key] = value->trimmed();
+  }
+  const auto number = [&](const QString& key) -> std::optional<double> {
+    bool ok = false;
+    const double v = saved[key].toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+  };
+
   const QSize px = p.ws.screenSize();
   const double screenW = px.width() * p.ws.twipsPerPixelX();
   const double screenH = px.height() * p.ws.twipsPerPixelY();
-  const std::vector<forms::Form*> windows = p.residentWindows();
   for (forms::Form* f : windows) {
     tolerant("restore position", [&] {
-      // Touching each window opens it, also when it has nothing saved.
-      f->load();
-      const auto left = settingNumber(f->name() + QStringLiteral(".Left"));
-      const auto top = settingNumber(f->name() + QStringLiteral(".Top"));
+      const auto left = number(f->name() + QStringLiteral(".Left"));
+      const auto top = number(f->name() + QStringLiteral(".Top"));
       if (!left || !top) return;
       // The main window is maximised as a rule, so its client area is about the screen.
       auto [x, y] = intoView(*left, *top, f->width(), screenW, screenH);
@@ -141,16 +178,16 @@ void MainForm::restorePlacement(bool firstRun) {
     });
   }
   tolerant("restore main window", [&] {
-    const auto left = settingNumber(QStringLiteral("MainForm.Left"));
-    const auto top = settingNumber(QStringLiteral("MainForm.Top"));
-    const auto width = settingNumber(QStringLiteral("MainForm.Width"));
-    const auto height = settingNumber(QStringLiteral("MainForm.Height"));
+    const auto left = number(QStringLiteral("MainForm.Left"));
+    const auto top = number(QStringLiteral("MainForm.Top"));
+    const auto width = number(QStringLiteral("MainForm.Width"));
+    const auto height = number(QStringLiteral("MainForm.Height"));
     if (!left || !top || !width || !height || *width <= 0 || *height <= 0) return;
     move(*left, *top, *width, *height);
     keepTitleBarOnScreen();
   });
   tolerant("restore main window state", [&] {
-    const auto state = settingNumber(QStringLiteral("MainForm.WindowState"));
+    const auto state = number(QStringLiteral("MainForm.WindowState"));
     // Only the three window states are taken; any other number leaves the state.
     if (state && (*state == 0 || *state == 1 || *state == 2)) setWindowState(int(*state));
   });
@@ -158,12 +195,13 @@ void MainForm::restorePlacement(bool firstRun) {
     // YosouKForm, the last of the nine, is never minimised here.
     for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
       tolerant("restore window state", [&] {
-        const auto state = settingNumber(windows[i]->name() + QStringLiteral(".WindowSate"));
+        const auto state = number(windows[i]->name() + QStringLiteral(".WindowSate"));
         if (state && *state == 1) windows[i]->setWindowState(forms::vbMinimized);
       });
     }
   }
   placementRestored_ = true;
+  return true;
 }
 
 void MainForm::WindowMove(int Index) {

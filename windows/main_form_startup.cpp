@@ -6,6 +6,7 @@
 #include "model/reg_string.h"
 #include "windows/option_form.h"
 #include "windows/use_data_form.h"
+#include "windows/yosou_k_form.h"
 #include "platform/forms/window_system.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -35,6 +36,8 @@ const QString kDisclaimer = QStringLiteral(
     "のでそのむねご了承くださいますか？\n");
 const QString kDisclaimerAccepted = QStringLiteral("了解しました｡");
 constexpr int kStartupStepWaitMs = 250;
+// Another program holds the data file's lock for milliseconds at a time.
+constexpr int kDataFileWaitMs = 1000;
 // At most this many line numbers are listed; the rest are counted.
 constexpr std::size_t kListedLines = 10;
 
@@ -44,13 +47,16 @@ qint64 fileSize(const QString& path) {
   return info.isFile() ? info.size() : 0;
 }
 
-// Replaces the data file as a whole or not at all.
-bool copyOver(const QString& from, const QString& to) {
+// Replaces the data file as a whole or not at all, while no other program
+// checks or writes it.
+bool copyOver(const QString& from, const QString& to, const QString& appDir) {
   QFile source(from);
   if (!source.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = source.readAll();
   if (source.error() != QFileDevice::NoError) return false;
-  return textfile::writeFileBytes(to, bytes);
+  DataFileLock lock(appDir);
+  if (lock.acquire(kDataFileWaitMs) == DataFileLock::Busy) return false;
+  return textfile::writeFileBytes(to, bytes, nullptr, textfile::InPlace::Never);
 }
 
 QString skippedLinesMessage(const std::vector<int>& lines) {
@@ -107,10 +113,7 @@ void MainForm::MDIForm_Load() {
   step();
   restoreMemo();
   step();
-  const bool firstRun = p.setting(QStringLiteral("AppearanceForm.Top")).isEmpty();
-  if (firstRun) firstRunStep();
-  step();
-  restorePlacement(firstRun);
+  placeWindows();
   step();
   if (!askDisclaimer()) {
     unload();
@@ -149,9 +152,11 @@ bool MainForm::updateDataFileFromCommandLine() {
   const qint64 newSize = fileSize(path);
   const qint64 ownSize = fileSize(own);
   if (newSize > ownSize) {
-    p.ws.msgBox(kUpdateNewer, forms::vbOKOnly);
-    // The player was told the file is being updated; if it is not, he must know.
-    if (!copyOver(path, own)) p.ws.msgBox(kUpdateFailed, forms::vbExclamation);
+    // The player is told what became of the file once it is known.
+    if (copyOver(path, own, p.AppDir))
+      p.ws.msgBox(kUpdateNewer, forms::vbOKOnly);
+    else
+      p.ws.msgBox(kUpdateFailed, forms::vbExclamation);
   } else if (newSize == ownSize) {
     p.ws.msgBox(kUpdateSame, forms::vbOKOnly);
   } else {
@@ -174,25 +179,40 @@ bool MainForm::loadHistory() {
 
 void MainForm::selectStoredGame() {
   tolerant("game", [&] {
-    const bool numbers3 = p.setting(QStringLiteral("Type")) != QStringLiteral("4");
-    p.useDataForm().GameOption(numbers3).setValue(true);
+    const std::optional<QString> type = p.readSetting(QStringLiteral("Type"));
+    p.useDataForm().selectGame(type != QStringLiteral("4"), type.has_value());
   });
 }
 
 void MainForm::restoreMemo() {
-  const QString memo = p.setting(QStringLiteral("TextData"));
+  const std::optional<QString> memo = p.readSetting(QStringLiteral("TextData"));
   OptionForm& o = p.optionForm();
-  tolerant("memo text", [&] { o.Text->setText(memo); });
+  // Until the memo is read the player cannot type over it.
+  memoUnread_ = !memo;
+  tolerant("memo box", [&] { o.Text->setEnabled(!memoUnread_); });
+  if (memoUnread_) return;
+  tolerant("memo text", [&] { o.Text->setText(*memo); });
   tolerant("memo caret", [&] { o.Text->setSelStart(int(o.Text->text().size())); });
-  tolerant("memo print button", [&] { o.PrintText->setEnabled(!memo.isEmpty()); });
+  tolerant("memo print button", [&] { o.PrintText->setEnabled(!memo->isEmpty()); });
 }
 
 bool MainForm::askDisclaimer() {
-  if (p.setting(QStringLiteral("Ok")) == kDisclaimerAccepted) return true;
+  const std::optional<QString> ok = p.readSetting(QStringLiteral("Ok"));
+  // Not known yet: asked once it is known not to be accepted.
+  disclaimerUnread_ = !ok;
+  if (!ok || *ok == kDisclaimerAccepted) return true;
   if (p.ws.msgBox(kDisclaimer, forms::vbCritical | forms::vbOKCancel) != forms::vbOK) return false;
   // The player's answer took its time; the write has its own short wait.
   reg::RegistryStore::WaitBudget wait(p.registry, kStartupStepWaitMs);
   tolerant("disclaimer accepted", [&] { p.saveSetting(QStringLiteral("Ok"), kDisclaimerAccepted); });
+  return true;
+}
+
+bool MainForm::readWhatStartUpCouldNot() {
+  if (memoUnread_ && p.readSetting(QStringLiteral("TextData"))) restoreMemo();
+  if (placementUnread_) placeWindows();
+  tolerant("prediction record", [&] { p.yosouKForm().showRowsNotYetRead(); });
+  if (disclaimerUnread_) return askDisclaimer();
   return true;
 }
 

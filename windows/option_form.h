@@ -39,9 +39,6 @@ class OptionForm : public ResidentForm {
   void PutText_Click();
   void PrintText_Click();
 
-  // The calculator the keys drive, for reading.
-  const Calculator& calculator() const { return calc_; }
-
  protected:
   void design() override;
 

@@ -15,9 +15,15 @@ Program::Program(forms::WindowSystem& ws_, reg::RegistryStore& registry_, QStrin
     : ws(ws_), registry(registry_), settings(registry_), programPath(std::move(programPath_)),
       arguments(std::move(arguments_)), number_(ws_, AppDir) {
   registry.onFailure = [this](const QString& reason) { storeFailed(reason); };
+  registry.setBusyTimeout(kStoreInputWaitMs);
 }
 
-Program::~Program() { registry.onFailure = nullptr; }
+Program::~Program() {
+  registry.onFailure = nullptr;
+  // The settings that a locked store kept waiting go in now, if it lets them.
+  reg::RegistryStore::WaitBudget last(registry, kStoreShutdownWaitMs);
+  settings.FlushPending();
+}
 
 void Program::storeFailed(const QString& reason) {
   if (storeFailureTold_) return;
@@ -30,6 +36,12 @@ void Program::storeFailed(const QString& reason) {
           : QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n%1\n(%2)")
                 .arg(path, reason);
   ws.msgBox(text, forms::vbExclamation);
+}
+
+void Program::openWebPage(const QString& url) {
+  if (ws.openUrl(url)) return;
+  ws.msgBox(QStringLiteral("ﾍﾟｰｼﾞを開くことが出来ませんでした。\nﾌﾞﾗｳｻﾞに次のｱﾄﾞﾚｽを入力してください。\n") + url,
+            forms::vbExclamation);
 }
 
 std::vector<forms::Form*> Program::residentWindows() {

@@ -23,11 +23,13 @@
 #include "model/draw_history.h"
 #include "model/number_library.h"
 #include "model/statistics_pass.h"
+#include "platform/product.h"
 #include "platform/settings_store.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -53,11 +55,15 @@ class VersionForm;
 class DoYouForm;
 class ReportMenus;
 
-inline const QString kAppName = QStringLiteral("Pelbrook32");
 // The maker's home page: the first web item of the menus, the version window
 // and the first tip all open this one address.
 inline const QString kMakerHomePage = QStringLiteral("http://www.drelmont.example/");
 inline const QString kSettingSection = QStringLiteral("Setting");
+// The longest a call of the player's input waits for a store that another
+// process holds locked; a write that cannot be made then is kept for later.
+inline constexpr int kStoreInputWaitMs = 50;
+// The kept writes get this long at the end of the run.
+inline constexpr int kStoreShutdownWaitMs = 2000;
 
 class Program {
  public:
@@ -87,6 +93,14 @@ class Program {
   bool saveSetting(const QString& key, const QString& value) {
     return settings.SaveSetting(kAppName, kSettingSection, key, value);
   }
+  // Nothing when the store is locked by another process just now.
+  std::optional<QString> readSetting(const QString& key) const {
+    return settings.ReadSetting(kAppName, kSettingSection, key);
+  }
+
+  // Opens a web page; when nothing can open it, the player is given the
+  // address to type by hand.
+  void openWebPage(const QString& url);
 
   // The windows, each created on its first use; it loads when touched.
   virtual MainForm& mainForm() = 0;

@@ -23,6 +23,12 @@ const QString kWriteFailedMessage =
 const QString kChangedElsewhere = QStringLiteral(
     "ﾃﾞｰﾀﾌｧｲﾙがほかのﾌﾟﾛｸﾞﾗﾑによって変更されていたため、読み込み直しました｡\n"
     "入力したﾃﾞｰﾀはまだ保存されていません｡もう一度「追加」を押してください｡");
+const QString kDataFileBusy = QStringLiteral(
+    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中です｡\n入力したﾃﾞｰﾀはまだ保存されていません｡\n"
+    "しばらくしてからもう一度「追加」を押してください｡");
+// Another program holds the data file's lock only while it checks and writes
+// the file, a matter of milliseconds.
+constexpr int kDataFileWaitMs = 1000;
 const QString kNote = QStringLiteral("* ﾃﾞｰﾀの修正をしたい場合は、正しいﾃﾞｰﾀを    再度入力すれば修正されます。");
 
 constexpr int kBoxCount = 12;
@@ -156,7 +162,9 @@ void TuikaForm::enterDraw() {
     if (Text(i).text().isEmpty()) Text(i).setText(QStringLiteral("0"));
   QString line;
   if (!buildLine(&line)) return;
-  if (!historyIsCurrent()) return;
+  // From the check of the file to its write no other program may write it.
+  DataFileLock lock(p.AppDir);
+  if (!lockDataFile(lock) || !historyIsCurrent(lock)) return;
 
   const std::int32_t n = p.history.DrawCount();
   // At most four significant digits, as buildLine made sure.
@@ -164,15 +172,15 @@ void TuikaForm::enterDraw() {
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int64_t recorded = p.history.number(i, DrawNo);
     if (typed == recorded) {
-      if (correctRecord(i, line)) afterEntry();
+      if (correctRecord(i, line, lock)) afterEntry();
       return;
     }
     if (typed < recorded) {
-      if (insertRecord(i, line)) afterEntry();
+      if (insertRecord(i, line, lock)) afterEntry();
       return;
     }
   }
-  if (appendRecord(line)) afterEntry();
+  if (appendRecord(line, lock)) afterEntry();
 }
 
 bool TuikaForm::buildLine(QString* line) {
@@ -206,37 +214,52 @@ bool TuikaForm::buildLine(QString* line) {
   return true;
 }
 
-bool TuikaForm::correctRecord(std::int32_t i, const QString& line) {
+bool TuikaForm::correctRecord(std::int32_t i, const QString& line, DataFileLock& lock) {
   QStringList typed;
   for (int b = 0; b < kBoxCount; ++b) typed << Text(b).text();
+  const auto giveBack = [&] {
+    for (int b = 0; b < kBoxCount; ++b) Text(b).setText(typed[b]);
+  };
   clearBoxes();
+  // No lock is held while the player reads: the file is checked again after.
+  lock.release();
   p.ws.msgBox(kSameDrawMessage, forms::vbCritical);
+  if (!lockDataFile(lock) || !historyIsCurrent(lock)) {
+    giveBack();
+    return false;
+  }
   const QString before = p.history.DrawData;
   p.history.DrawData.replace(qsizetype(i) * kRecordLength, kRecordLength, line + QLatin1Char(','));
   QString error;
-  if (p.history.RewriteDataFile(p.AppDir, &error)) return true;
+  const bool written = p.history.RewriteDataFile(p.AppDir, &error);
+  lock.release();
+  if (written) return true;
   // The old file is still whole: keep memory in step with it, and give the
   // player his entry back to try again.
   p.history.DrawData = before;
-  for (int b = 0; b < kBoxCount; ++b) Text(b).setText(typed[b]);
+  giveBack();
   reportWriteFailure(p.ws, error);
   return false;
 }
 
-bool TuikaForm::insertRecord(std::int32_t i, const QString& line) {
+bool TuikaForm::insertRecord(std::int32_t i, const QString& line, DataFileLock& lock) {
   const QString before = p.history.DrawData;
   p.history.DrawData.insert(qsizetype(i) * kRecordLength, line + QLatin1Char(','));
   QString error;
-  if (p.history.RewriteDataFile(p.AppDir, &error)) return true;
+  const bool written = p.history.RewriteDataFile(p.AppDir, &error);
+  lock.release();
+  if (written) return true;
   p.history.DrawData = before;
   reportWriteFailure(p.ws, error);
   return false;
 }
 
-bool TuikaForm::appendRecord(const QString& line) {
+bool TuikaForm::appendRecord(const QString& line, DataFileLock& lock) {
   QString error;
   // The file first: memory takes the draw only once the file holds it.
-  if (!p.history.AppendDrawLine(p.AppDir, line, &error)) {
+  const bool written = p.history.AppendDrawLine(p.AppDir, line, &error);
+  lock.release();
+  if (!written) {
     reportWriteFailure(p.ws, error);
     return false;
   }
@@ -244,11 +267,19 @@ bool TuikaForm::appendRecord(const QString& line) {
   return true;
 }
 
-bool TuikaForm::historyIsCurrent() {
+bool TuikaForm::lockDataFile(DataFileLock& lock) {
+  // Where no lock file can be made, the write itself tells what went wrong.
+  if (lock.acquire(kDataFileWaitMs) != DataFileLock::Busy) return true;
+  p.ws.msgBox(kDataFileBusy, forms::vbExclamation);
+  return false;
+}
+
+bool TuikaForm::historyIsCurrent(DataFileLock& lock) {
   if (!p.history.DataFileChangedElsewhere(p.AppDir)) return true;
   // Written from this memory, the file would lose the other program's draws:
   // take the file as it is now and let the player enter the draw again.
   const DrawHistory::LoadResult r = p.history.LoadDrawData(p.AppDir);
+  lock.release();
   if (!r.ok) {
     p.ws.msgBox(kWriteFailedMessage + QStringLiteral("\n") + r.error, forms::vbExclamation);
     return false;

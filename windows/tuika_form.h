@@ -4,6 +4,7 @@
 // same number, is inserted at its place, or is appended, in DrawData and in
 // the data file at once.
 
+#include "model/draw_history.h"
 #include "platform/forms/form.h"
 
 class Program;
@@ -37,13 +38,19 @@ class TuikaForm : public forms::Form {
   // the player) when the entry is refused.
   bool buildLine(QString* line);
   // Stores the line as record i (a correction), before record i, or at the
-  // end; false when the data file could not be written, with DrawData as it was.
-  bool correctRecord(std::int32_t i, const QString& line);
-  bool insertRecord(std::int32_t i, const QString& line);
-  bool appendRecord(const QString& line);
-  // False (after telling the player and loading the file afresh) when another
-  // program changed the data file since this one last read or wrote it.
-  bool historyIsCurrent();
+  // end; false when the data file could not be written, with DrawData as it
+  // was. Each is called with the data file locked and lets the lock go
+  // before it tells the player anything.
+  bool correctRecord(std::int32_t i, const QString& line, DataFileLock& lock);
+  bool insertRecord(std::int32_t i, const QString& line, DataFileLock& lock);
+  bool appendRecord(const QString& line, DataFileLock& lock);
+  // Takes the data file's lock; false (after telling the player) when
+  // another program holds it for longer than a short wait.
+  bool lockDataFile(DataFileLock& lock);
+  // False (after loading the file afresh, letting the lock go and telling
+  // the player) when another program changed the data file since this one
+  // last read or wrote it.
+  bool historyIsCurrent(DataFileLock& lock);
   void afterEntry();
   void clearBoxes();
 

@@ -82,8 +82,14 @@ void UseDataForm::Option_Click(int Index) {
   }
 }
 
+void UseDataForm::selectGame(bool numbers3, bool storeIt) {
+  storeGame_ = storeIt;
+  GameOption(numbers3).setValue(true);
+  storeGame_ = true;
+}
+
 void UseDataForm::switchGame(int Index) {
-  p.saveSetting(QStringLiteral("Type"), QString::number(Index + 3));
+  if (storeGame_) p.saveSetting(QStringLiteral("Type"), QString::number(Index + 3));
   WholeHistoryOption().setValue(true);
   refreshStatistics();
   p.pastForm().Scroll_Change();

@@ -49,6 +49,9 @@ class UseDataForm : public ResidentForm {
 
   // 0, 1: the game switch; 2..5: a preset fills both boxes; each reruns the statistics.
   void Option_Click(int Index);
+  // Selects the game as start-up does; with storeIt false the game is shown
+  // but not stored, so a stored game that could not be read stays as it is.
+  void selectGame(bool numbers3, bool storeIt);
   void Text_Change(int Index);
   // Enter reruns the statistics over the typed range, or refuses a range
   // that does not fit the history.
@@ -72,4 +75,6 @@ class UseDataForm : public ResidentForm {
  private:
   void refreshStatistics();
   void switchGame(int Index);
+
+  bool storeGame_ = true;
 };

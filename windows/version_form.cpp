@@ -48,7 +48,7 @@ void VersionForm::Form_Load() {
   labVersion->setCaption(QStringLiteral("Version %1.%2%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 }
 
-void VersionForm::comHPA_Click() { p.ws.openUrl(kMakerHomePage); }
+void VersionForm::comHPA_Click() { p.openWebPage(kMakerHomePage); }
 
 void VersionForm::comOk_Click() { hide(); }
 

@@ -89,7 +89,9 @@ void YosouKForm::designEntry() {
   del.onClick = [this] { comDel_Click(); };
 }
 
-QString YosouKForm::kako(const QString& key) const { return p.settings.GetSetting(kAppName, kKakoSection, key); }
+std::optional<QString> YosouKForm::kako(const QString& key) const {
+  return p.settings.ReadSetting(kAppName, kKakoSection, key);
+}
 void YosouKForm::saveKako(const QString& key, const QString& value) {
   p.settings.SaveSetting(kAppName, kKakoSection, key, value);
 }
@@ -104,9 +106,27 @@ void YosouKForm::showRow(int r, const QString& star, const QString& kaisuu, cons
 
 void YosouKForm::Form_Load() {
   for (const char* t : {"ｽﾄﾚｰﾄ", "ﾎﾞｯｸｽ", "ｾｯﾄ", "ﾐﾆ"}) TypeCombo->addItem(QString::fromUtf8(t));
-  for (int r = 0; r < kRows; ++r)
-    showRow(r, kako(rowKey("Star", r)), kako(rowKey("Kaisuu", r)), kako(rowKey("Yosou", r)),
-            kako(rowKey("Type", r)));
+  rowsUnread_ = !showStoredRows();
+}
+
+bool YosouKForm::showStoredRows() {
+  std::vector<QString> cells;
+  for (int r = 0; r < kRows; ++r) {
+    for (const char* word : {"Star", "Kaisuu", "Yosou", "Type"}) {
+      const std::optional<QString> cell = kako(rowKey(word, r));
+      if (!cell) return false;
+      cells.push_back(*cell);
+    }
+  }
+  for (int r = 0; r < kRows; ++r) {
+    const QString* c = &cells[std::size_t(4 * r)];
+    showRow(r, c[0], c[1], c[2], c[3]);
+  }
+  return true;
+}
+
+void YosouKForm::showRowsNotYetRead() {
+  if (rowsUnread_) rowsUnread_ = !showStoredRows();
 }
 
 void YosouKForm::OkCommand_Click() {
@@ -117,14 +137,18 @@ void YosouKForm::OkCommand_Click() {
   }
   // A count that is not a number 0..5 can only come from outside the program;
   // it is refused like a full table rather than writing past the six rows.
-  const QString all = kako(QStringLiteral("All"));
+  // It is checked before one is added to it, so no stored number overflows.
+  // A store that cannot be read now adds nothing: the boxes stay for another try.
+  const std::optional<QString> all = kako(QStringLiteral("All"));
+  if (!all || rowsUnread_) return;
   bool numeric = true;
-  const int n = all.isEmpty() ? 1 : all.trimmed().toInt(&numeric) + 1;
-  if (!numeric || n < 1 || n > kRows) {
+  const qlonglong filled = all->isEmpty() ? 0 : all->trimmed().toLongLong(&numeric);
+  if (!numeric || filled < 0 || filled >= kRows) {
     p.ws.msgBox(QStringLiteral("これ以上追加できません。\n過去の予想を消去してから再度追加してください。"),
                 forms::vbExclamation);
     return;
   }
+  const int n = int(filled) + 1;
   const int r = n - 1;
   const QString kaisuu = KaisuuText->text(), yosou = YosouText->text(), type = TypeCombo->text();
   saveKako(QStringLiteral("All"), QString::number(n));
@@ -141,7 +165,9 @@ void YosouKForm::Label_Click(int Index) {
   const bool starCell = Index >= 5 && Index <= 25 && (Index - 5) % 4 == 0;
   if (!starCell) return;
   const int r = (Index - 5) / 4;
-  if (kako(rowKey("Star", r)) == kStar) {
+  const std::optional<QString> star = kako(rowKey("Star", r));
+  if (!star || rowsUnread_) return;
+  if (*star == kStar) {
     saveKako(rowKey("Star", r), QString());
     Label(Index).setCaption(QString());
   } else {

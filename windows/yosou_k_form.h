@@ -30,6 +30,9 @@ class YosouKForm : public ResidentForm {
   void YosouText_KeyDown(int& KeyCode, int Shift);
   void YosouText_KeyPress(int& KeyAscii);
   void YosouText_KeyUp(int& KeyCode, int Shift);
+  // Shows the stored rows that another process kept from being read when
+  // the window was loaded (the main window's timer asks).
+  void showRowsNotYetRead();
 
  protected:
   void design() override;
@@ -37,7 +40,13 @@ class YosouKForm : public ResidentForm {
  private:
   void designTable();
   void designEntry();
-  QString kako(const QString& key) const;
+  // Nothing when the store is locked by another process just now.
+  std::optional<QString> kako(const QString& key) const;
   void saveKako(const QString& key, const QString& value);
   void showRow(int r, const QString& star, const QString& kaisuu, const QString& yosou, const QString& type);
+  // False, showing nothing, when the store cannot be read now.
+  bool showStoredRows();
+
+  // Until the stored rows are read, no change is made over them.
+  bool rowsUnread_ = false;
 };

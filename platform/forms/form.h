@@ -10,6 +10,7 @@
 #include "platform/forms/control.h"
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <map>
 #include <memory>
@@ -139,6 +140,11 @@ class Form {
   void setFont(const Font& f) { font_ = f; }
   // Fixed-size windows cannot be resized by the player.
   bool sizable() const { return sizable_; }
+  // A fixed-size window given by the inside of its frame (its client area
+  // with the menu bar, if it has one) rather than its outer size: the window
+  // system keeps exactly that inside, whatever frame the window gets. 0 x 0
+  // when the window is given by its outer size, as most are.
+  QSizeF clientSize() const { return clientSize_; }
 
   // The control with the keyboard focus, or nullptr.
   Control* activeControl() const { return active_; }
@@ -160,6 +166,7 @@ class Form {
   // Creates the controls in their designed state.
   virtual void design() = 0;
   void setSizable(bool s) { sizable_ = s; }
+  void setClientSize(double width, double height) { clientSize_ = QSizeF(width, height); }
 
   // Creates a control; index -1 makes a single control. container may be null.
   template <class T, class... Extra>
@@ -195,6 +202,7 @@ class Form {
   bool visible_ = false;
   bool modal_ = false;
   bool sizable_ = true;
+  QSizeF clientSize_{0, 0};
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   int windowState_ = vbNormal;

@@ -42,6 +42,9 @@ class Printer {
 
   // False once the device failed; errorText() says why in words for the player.
   virtual bool ok() const = 0;
+  // Whether a device is there to take a new job. The failure of the last job,
+  // still told by ok() and errorText(), does not count: the next job may go well.
+  virtual bool ready() const = 0;
   virtual QString errorText() const = 0;
 };
 

@@ -9,6 +9,7 @@
 // how the renderer keeps its widgets in step with the models.
 
 #include "platform/forms/control.h"
+#include "platform/product.h"
 
 #include <QRect>
 #include <QSize>
@@ -78,7 +79,9 @@ struct FileDialogRecord {
   QString initialDir;
   QString title;     // the caption; empty gives the dialog's own
   unsigned flags = 0;
-  QString defaultExt;  // without the dot; empty when none
+  // Without the dot. Null: none; empty but not null: the extension of the
+  // filter selected when the name is chosen ("*.*" gives none).
+  QString defaultExt;
 };
 
 struct ColorDialogRecord {
@@ -109,7 +112,8 @@ struct PrintDialogRecord {
   int copies = 0;
 };
 
-inline const QString kAppTitle = QStringLiteral("Pelbrook32");
+// The default title of message and input boxes.
+inline const QString& kAppTitle = kAppName;
 
 class WindowSystem {
  public:
@@ -133,8 +137,8 @@ class WindowSystem {
   virtual QRect workArea() const { return QRect(QPoint(0, 0), screenSize()); }
   virtual double twipsPerPixelX() const { return 15; }
   virtual double twipsPerPixelY() const { return 15; }
-  // The shell's "open" verb on a web address; the result is not reported.
-  virtual void openUrl(const QString& url) = 0;
+  // The shell's "open" verb on a web address: false when no opener took it.
+  virtual bool openUrl(const QString& url) = 0;
   // The help viewer on a help file: HELP_FINDER, HELP_PARTIALKEY,
   // HELP_HELPONHELP, HELP_QUIT.
   virtual void winHelp(const QString& helpFile, int command, const QString& data = QString()) = 0;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -60,6 +61,15 @@ QString qtFilter(const forms::FileFilter& f) {
   QStringList patterns;
   for (const QString& p : f.patterns.split(u';', Qt::SkipEmptyParts)) patterns << p.trimmed();
   return f.description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+// The extension that the first of a filter's patterns names: "txt" of
+// "*.txt;*.log"; none of "*.*" or "*".
+QString extensionOf(const QString& patterns) {
+  const QString first = patterns.split(u';', Qt::SkipEmptyParts).value(0).trimmed();
+  if (!first.startsWith(QLatin1String("*."))) return QString();
+  const QString ext = first.mid(2);
+  return ext.contains(u'*') || ext.contains(u'?') ? QString() : ext;
 }
 
 QColor toQColor(forms::Color c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
@@ -172,7 +182,21 @@ class FileDialog : public QFileDialog {
     if (!r.fileName.isEmpty()) selectFile(r.fileName);
     QString ext = r.defaultExt;
     while (ext.startsWith(u'.')) ext.remove(0, 1);
-    if (!ext.isEmpty()) setDefaultSuffix(ext);
+    if (!ext.isEmpty()) {
+      setDefaultSuffix(ext);
+    } else if (!r.defaultExt.isNull() && !filters.isEmpty()) {
+      // An empty default extension stands for the selected filter's own: a
+      // typed name without an extension gets it, and "*.*" adds none. The
+      // type list holds the filters in their order.
+      auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      const auto follow = [this, types] {
+        const int i = types ? types->currentIndex() : -1;
+        setDefaultSuffix(i >= 0 && std::size_t(i) < r_.filters.size() ? extensionOf(r_.filters[std::size_t(i)].patterns)
+                                                                      : QString());
+      };
+      follow();
+      if (types) connect(types, &QComboBox::currentIndexChanged, this, follow);
+    }
     // The folder and type labels get their fields as buddies, so that their
     // access keys work as the file name's does.
     for (auto [label, field] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {

@@ -375,8 +375,12 @@ void FormRenderer::applyGeometry(FormFace& face) {
     // is known yet.
     if (w->isVisible()) face.frame = frameOf(w);
     const QMargins& m = face.frame;
-    const QRect inner(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
-                      std::max(1, r.height() - m.top() - m.bottom()));
+    QRect inner(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
+                std::max(1, r.height() - m.top() - m.bottom()));
+    // Given by its inside: exactly that, whatever frame the window manager
+    // puts around it.
+    const QSizeF client = f.clientSize();
+    if (!client.isEmpty()) inner.setSize(QSize(twips_.x(client.width()), twips_.y(client.height())));
     if (!f.sizable() && f.kind() != forms::FormKind::MdiParent) w->setFixedSize(inner.size());
     if (w->geometry() != inner) w->setGeometry(inner);
   }

@@ -2,22 +2,27 @@
 
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/text_file.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 // A job begins at the first drawing call (Print, Box, NewPage) after the
-// previous EndDoc, on a fresh QPrinter, so a default printer chosen in the
+// previous EndDoc, on a fresh device, so a default printer chosen in the
 // meantime is used and a PDF file is written anew. A job that fails stays
 // failed until its EndDoc, and ok() keeps saying so until the next job begins:
 // a caller draws, ends the document and then asks ok().
+//
+// A PDF is written to a temporary file beside its name, which it takes only
+// when the job ends well: a failed or withdrawn job leaves an earlier PDF of
+// that name whole.
 
 namespace qtface {
 
@@ -33,6 +38,9 @@ const QString kNoPrinter =
 
 QString pdfTarget() { return qEnvironmentVariable("PB32_PRINT_PDF"); }
 
+// A line with nothing to draw: empty, or blanks alone.
+bool isBlank(const QString& line) { return line.trimmed().isEmpty(); }
+
 }  // namespace
 
 struct QtPrinter::Impl {
@@ -40,36 +48,59 @@ struct QtPrinter::Impl {
   Job job = Job::None;
   // The failure of the running or last job, in words for the player.
   QString error;
+  // The device: the default printer, or for a PDF target a PDF writer (during
+  // a job onto the file that takes the PDF's name at its end).
   std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<textfile::FileReplacement> pdfFile;
+  std::unique_ptr<QPdfWriter> pdf;
+  QString pdfPath;
   QPainter painter;
+  // The page is full and only blank lines came since: the new page is begun
+  // when something is drawn on it, so that no page carries blank lines alone.
+  bool breakPending = false;
 
-  // A printer for the current target: the PDF file, or the default printer.
-  // nullptr when there is neither.
-  static std::unique_ptr<QPrinter> makePrinter() {
-    const QString pdf = pdfTarget();
-    if (!pdf.isEmpty()) {
-      auto pr = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      pr->setOutputFormat(QPrinter::PdfFormat);
-      pr->setOutputFileName(pdf);
-      pr->setPageSize(QPageSize(QPageSize::A4));
-      return pr;
+  // A device for the current target, false when there is none. One made for
+  // the metrics only never touches the PDF file.
+  bool makeDevice(bool forJob) {
+    pdf.reset();
+    pdfFile.reset();
+    printer.reset();
+    pdfPath = pdfTarget();
+    if (!pdfPath.isEmpty()) {
+      if (forJob) {
+        pdfFile = std::make_unique<textfile::FileReplacement>(pdfPath, textfile::InPlace::WhenFolderRefuses);
+        pdf = std::make_unique<QPdfWriter>(pdfFile.get());
+      } else {
+        pdf = std::make_unique<QPdfWriter>(pdfPath);
+      }
+      pdf->setPageSize(QPageSize(QPageSize::A4));
+      return true;
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
-    auto pr = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!pr->isValid()) return nullptr;
-    return pr;
+    if (info.isNull()) return false;
+    printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) printer.reset();
+    return printer != nullptr;
   }
 
   // The device the metrics are taken on: the running job's, else one for the
   // current target (made when first needed and renewed by each job).
-  QPrinter* device() {
-    if (!printer) printer = makePrinter();
+  QPagedPaintDevice* device() {
+    if (!pdf && !printer) makeDevice(false);
+    if (pdf) return pdf.get();
     return printer.get();
   }
 
-  double toDevice(double twips) const { return twips * printer->resolution() / kTwipsPerInch; }
-  double toTwips(double device) const { return device * kTwipsPerInch / printer->resolution(); }
+  int resolution() const { return pdf ? pdf->resolution() : printer->resolution(); }
+  double toDevice(double twips) const { return twips * resolution() / kTwipsPerInch; }
+  double toTwips(double device) const { return device * kTwipsPerInch / resolution(); }
+
+  // The PDF file could not be written: its name and, where known, the reason.
+  QString pdfFailure() const {
+    const QString reason = pdfFile ? pdfFile->reason() : QString();
+    const QString text = QStringLiteral("PDFﾌｧｲﾙ「%1」に書き込めませんでした。").arg(pdfPath);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n(%1)").arg(reason);
+  }
 
   void fail(const QString& why) {
     discard();
@@ -77,14 +108,15 @@ struct QtPrinter::Impl {
     error = why;
   }
 
-  // Closes the running job without a document. A PDF file is removed; for a
-  // printer Qt can only be asked to abort, as its engines spool on closing.
+  // Closes the running job without a document. A PDF's temporary file is
+  // removed; a printer can only be asked to abort, as its engines spool on closing.
   void discard() {
-    if (!painter.isActive()) return;
-    printer->abort();
-    painter.end();
-    const QString pdf = printer->outputFileName();
-    if (!pdf.isEmpty()) QFile::remove(pdf);
+    breakPending = false;
+    if (painter.isActive()) {
+      if (printer) printer->abort();
+      painter.end();
+    }
+    if (pdfFile) pdfFile->cancel();
   }
 
   // Starts a job at the first drawing call; false when there is none to draw on.
@@ -92,15 +124,18 @@ struct QtPrinter::Impl {
     if (job == Job::Open) return true;
     if (job == Job::Failed) return false;
     error.clear();
-    printer = makePrinter();
-    if (!printer) {
+    breakPending = false;
+    if (!makeDevice(true)) {
       fail(kNoPrinter);
       return false;
     }
-    if (!painter.begin(printer.get())) {
-      const QString pdf = pdfTarget();
-      fail(pdf.isEmpty() ? QStringLiteral("ﾌﾟﾘﾝﾀ「%1」で印刷を始められませんでした。").arg(printer->printerName())
-                         : QStringLiteral("PDFﾌｧｲﾙ「%1」に書き込めませんでした。").arg(pdf));
+    if (pdfFile && !pdfFile->open(QIODevice::WriteOnly)) {
+      fail(pdfFailure());
+      return false;
+    }
+    if (!painter.begin(device())) {
+      fail(pdf ? pdfFailure()
+               : QStringLiteral("ﾌﾟﾘﾝﾀ「%1」で印刷を始められませんでした。").arg(printer->printerName()));
       return false;
     }
     job = Job::Open;
@@ -115,11 +150,26 @@ struct QtPrinter::Impl {
   }
 
   bool newPage() {
-    if (!printer->newPage()) {
-      fail(QStringLiteral("印刷中にﾌﾟﾘﾝﾀでｴﾗｰが起きました。"));
+    breakPending = false;
+    // The pages written so far have reached the file: a full disk shows here.
+    if (!device()->newPage() || (pdfFile && pdfFile->failed())) {
+      fail(pdf ? pdfFailure() : QStringLiteral("印刷中にﾌﾟﾘﾝﾀでｴﾗｰが起きました。"));
       return false;
     }
     return true;
+  }
+
+  // Ends the document; the PDF takes its name now.
+  void end() {
+    const bool ended = painter.end();
+    if (pdfFile) {
+      if (!ended || !pdfFile->commit()) {
+        pdfFile->cancel();
+        error = pdfFailure();
+      }
+    } else if (!ended || printer->printerState() == QPrinter::Error) {
+      error = QStringLiteral("印刷ｼﾞｮﾌﾞを送れませんでした。");
+    }
   }
 };
 
@@ -129,17 +179,17 @@ QtPrinter::~QtPrinter() {
 }
 
 double QtPrinter::ScaleWidth() const {
-  QPrinter* pr = d->device();
+  QPagedPaintDevice* pr = d->device();
   return pr ? pr->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint : 0;
 }
 
 double QtPrinter::ScaleHeight() const {
-  QPrinter* pr = d->device();
+  QPagedPaintDevice* pr = d->device();
   return pr ? pr->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint : 0;
 }
 
 double QtPrinter::TextWidth(const QString& text) const {
-  QPrinter* pr = d->device();
+  QPagedPaintDevice* pr = d->device();
   if (!pr) return 0;
   const QFontMetricsF m(d->qfont(font), pr);
   double widest = 0;
@@ -149,7 +199,7 @@ double QtPrinter::TextWidth(const QString& text) const {
 }
 
 double QtPrinter::TextHeight(const QString& text) const {
-  QPrinter* pr = d->device();
+  QPagedPaintDevice* pr = d->device();
   if (!pr) return 0;
   const QFontMetricsF m(d->qfont(font), pr);
   const auto lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).size();
@@ -165,16 +215,24 @@ void QtPrinter::Print(const QString& text) {
   const QFont f = d->qfont(font);
   d->painter.setFont(f);
   d->painter.setPen(Qt::black);
-  const QFontMetricsF m(f, d->printer.get());
+  const QFontMetricsF m(f, d->device());
   const double lineHeight = d->toTwips(m.height());
   const double pageHeight = ScaleHeight();
   for (const QString& line : lines) {
-    // A line that would pass the bottom of the page goes to the top of the next.
+    const bool blank = isBlank(line);
+    // A line that would pass the bottom of the page goes to the top of the
+    // next; for a blank line that page is begun only when something follows.
     if (CurrentY > 0 && CurrentY + lineHeight > pageHeight) {
-      if (!d->newPage()) return;
+      if (!blank && !d->breakPending) {
+        if (!d->newPage()) return;
+      } else {
+        d->breakPending = true;
+      }
       CurrentY = 0;
     }
-    d->painter.drawText(QPointF(d->toDevice(CurrentX), d->toDevice(CurrentY) + m.ascent()), line);
+    if (!blank && d->breakPending && !d->newPage()) return;
+    if (!d->breakPending)
+      d->painter.drawText(QPointF(d->toDevice(CurrentX), d->toDevice(CurrentY) + m.ascent()), line);
     CurrentX = 0;
     CurrentY += lineHeight;
   }
@@ -182,6 +240,7 @@ void QtPrinter::Print(const QString& text) {
 
 void QtPrinter::Box(double x1, double y1, double x2, double y2, forms::Color color, bool filled) {
   if (!d->begin()) return;
+  if (d->breakPending && !d->newPage()) return;
   const QRectF r = QRectF(QPointF(d->toDevice(x1), d->toDevice(y1)), QPointF(d->toDevice(x2), d->toDevice(y2))).normalized();
   if (filled) {
     d->painter.fillRect(r, toQColor(color));
@@ -201,11 +260,8 @@ void QtPrinter::NewPage() {
 
 void QtPrinter::EndDoc() {
   CurrentX = CurrentY = 0;
-  if (d->job == Impl::Job::Open) {
-    const bool ended = d->painter.end();
-    if (!ended || d->printer->printerState() == QPrinter::Error)
-      d->error = QStringLiteral("印刷ｼﾞｮﾌﾞを送れませんでした。");
-  }
+  if (d->job == Impl::Job::Open) d->end();
+  d->breakPending = false;
   // A failure stays readable through ok() and errorText() until the next job begins.
   d->job = Impl::Job::None;
 }
@@ -220,10 +276,13 @@ void QtPrinter::KillDoc() {
 bool QtPrinter::ok() const {
   if (!d->error.isEmpty()) return false;
   if (d->job == Impl::Job::Open) return true;
-  return !pdfTarget().isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+  return ready();
 }
 
+bool QtPrinter::ready() const { return !pdfTarget().isEmpty() || !QPrinterInfo::defaultPrinter().isNull(); }
+
 QString QtPrinter::errorText() const {
+  if (d->job == Impl::Job::None && !ready()) return kNoPrinter;
   if (!d->error.isEmpty()) return d->error;
   if (!ok()) return kNoPrinter;
   return QString();

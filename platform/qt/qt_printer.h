@@ -23,6 +23,7 @@ class QtPrinter : public forms::Printer {
   void EndDoc() override;
   void KillDoc() override;
   bool ok() const override;
+  bool ready() const override;
   QString errorText() const override;
 
  private:

@@ -160,7 +160,7 @@ QRect QtWindowSystem::workArea() const {
 double QtWindowSystem::twipsPerPixelX() const { return renderer_.twips().perPixelX; }
 double QtWindowSystem::twipsPerPixelY() const { return renderer_.twips().perPixelY; }
 
-void QtWindowSystem::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool QtWindowSystem::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 void QtWindowSystem::winHelp(const QString& helpFile, int command, const QString& data) {
   help_.command(helpFile, command, data);

@@ -39,7 +39,7 @@ class QtWindowSystem : public forms::WindowSystem {
   QRect workArea() const override;
   double twipsPerPixelX() const override;
   double twipsPerPixelY() const override;
-  void openUrl(const QString& url) override;
+  bool openUrl(const QString& url) override;
   void winHelp(const QString& helpFile, int command, const QString& data) override;
   void beep() override;
   int fileDialog(forms::FileDialogRecord& r) override;

@@ -142,7 +142,9 @@ extern "C" __attribute__((visibility("default"))) std::int32_t fCreateShellLink(
     entry += QStringLiteral("Icon=text-x-generic\n");
   }
   entry += QStringLiteral("Exec=%1\n").arg(entryValue(exec));
-  entry += QStringLiteral("Categories=X-%1;\nTerminal=false\n").arg(idOf(folder));
+  // The sub-menu's own category, and a registered main one for the desktops
+  // that do not merge menus of their own.
+  entry += QStringLiteral("Categories=X-%1;Utility;\nTerminal=false\n").arg(idOf(folder));
   const QString file = QStringLiteral("%1/applications/%2-%3.desktop").arg(data, idOf(folder), idOf(name));
   return writeFile(file, entry.toUtf8()) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/immutable.h"
 #include "support/memory_limit.h"
 #include "support/test_files.h"
 
@@ -278,7 +279,26 @@ TEST_F(DrawHistoryTest, ARewriteThatFailsHalfwayLeavesTheOldFileWhole) {
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readBytes(file), before);
   EXPECT_EQ(h.DrawData, inMemory);
-  EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("pb32.pbd")});
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pb32.pbd")});
+}
+
+// A data file is replaced whole or not at all: in a folder that takes no new
+// file it is never written over in place, though the file itself is writable.
+TEST_F(DrawHistoryTest, ARewriteInAFolderThatRefusesNewFilesLeavesTheFileAsItWas) {
+  writeFile({kLine1, kLine2});
+  const QByteArray before = readBytes(file);
+  h.DrawData = kLine3 + u',';
+  QString error;
+  bool written = true;
+  {
+    testing_support::FolderRefusingNewFiles refusing(dir);
+    if (!refusing.ok()) GTEST_SKIP() << "the folder cannot be made to refuse new files";
+    written = h.RewriteDataFile(dir, &error);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, file + QStringLiteral(" に書き込めません (ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません)"));
+  EXPECT_EQ(readBytes(file), before);
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pb32.pbd")});
 }
 
 TEST_F(DrawHistoryTest, AppendKeepsOneDrawPerLine) {

@@ -83,6 +83,32 @@ TEST_F(NumberLibraryTest, MissingLibraryIsNamedAndEndsTheProgram) {
   }
 }
 
+// A library under a name the system's loader would also try is no
+// Number.dll: the missing file is told, and nothing of the other runs.
+TEST_F(NumberLibraryTest, ALibraryUnderAnotherNameIsNotLoaded) {
+  ASSERT_TRUE(QFile::copy(testing_support::binaryDir() + QStringLiteral("Number.dll"),
+                          h.dir() + QStringLiteral("libNumber.dll.so")));
+  expectEnd([](NumberLibrary& n) { n.CheckNumber({0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, 1); },
+            QStringLiteral("Number.dll が見つかりません｡\n") + h.dir() + QStringLiteral("Number.dll"));
+}
+
+// A Number.dll that is no library is told as such, with the loader's reason,
+// not as missing; a library beside it under another name is not taken instead.
+TEST_F(NumberLibraryTest, AFileThatIsNoLibraryIsToldWithTheReason) {
+  {
+    QFile f(h.dir() + QStringLiteral("Number.dll"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("not a library\n").repeated(8));
+  }
+  ASSERT_TRUE(QFile::copy(testing_support::binaryDir() + QStringLiteral("Number.dll"),
+                          h.dir() + QStringLiteral("libNumber.dll.so")));
+  expectEnd([](NumberLibrary& n) { n.Get3Number({0, 0, 5, 0, 0, 0, 0, 0, 0, 0}); },
+            QStringLiteral("Number.dll を読み込めません｡\n") + h.dir() + QStringLiteral("Number.dll\n"));
+  const QString prompt = ws().messages.back().prompt;
+  EXPECT_TRUE(prompt.endsWith(QStringLiteral("Number.dll\ninvalid ELF header"))) << prompt.toStdString();
+  EXPECT_FALSE(prompt.contains(QStringLiteral("見つかりません")));
+}
+
 TEST_F(NumberLibraryTest, MissingExportIsNamedAndEndsTheProgram) {
   // A real shared object without these exports stands in for a wrong Number.dll.
   Dl_info info{};

@@ -74,6 +74,31 @@ TEST(PrefixCounts, EveryRangeOfASmallHistoryEqualsThePlainCount) {
               << f.pos << " " << first << ".." << last << " x" << weight;
 }
 
+// 700 draws whose first places are always 7 (a count that grows by one at
+// every record, the largest a stretch can hold) and whose second places run
+// 0, 1, .. 9 over and over: ranges that start and end on either side of
+// records 255, 256, 511 and 512.
+TEST(PrefixCounts, RangesAcrossLongStretchesOfOneDigit) {
+  DrawHistory h;
+  for (int i = 1; i <= 700; ++i) {
+    const QString d = QString::number(i % 10);
+    h.DrawData += drawLine(i, QStringLiteral("7") + d + QStringLiteral("00"), QStringLiteral("7") + d + u'5') + u',';
+  }
+  const std::int32_t ends[] = {0, 1, 2, 254, 255, 256, 257, 258, 510, 511, 512, 513, 699, 700};
+  for (DrawField f : {N3Number, N4Number})
+    for (std::int32_t before : ends)
+      for (std::int32_t last : ends) {
+        if (last < before) continue;
+        const std::int32_t first = before + 1;
+        const PlaceTables t = fast(h, f, first, last, 3);
+        const int length = last - before;
+        EXPECT_EQ(t[0][7], 3 * length) << f.pos << " " << first << ".." << last;
+        // Digit 4 at the second place: records 4, 14, 24, ... up to last, less those up to before.
+        EXPECT_EQ(t[1][4], 3 * ((last + 6) / 10 - (before + 6) / 10)) << f.pos << " " << first << ".." << last;
+        ASSERT_EQ(t, reference(h, f, first, last, 3)) << f.pos << " " << first << ".." << last;
+      }
+}
+
 // However DrawData changes, the next count sees the history as it is.
 TEST(PrefixCounts, FollowEveryChangeOfTheHistory) {
   const QString a = drawLine(1, "1234", "123") + u',', b = drawLine(2, "5678", "456") + u',',

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,57 @@ TEST_F(NumberContract, EveryRankNamesItsOwnPositionInFallingOrder) {
       ASSERT_LT(above, k);
       ASSERT_GE(atOrAbove, k);
     }
+  }
+}
+
+// The ranking done the plain way: positions in a stable sort by falling
+// unsigned value, the rank clamped to 1 .. 10.
+int referencePosition(const Values& v, int k) {
+  std::array<int, 10> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return asCount(v[a]) > asCount(v[b]); });
+  return order[std::size_t(std::clamp(k, 1, 10) - 1)];
+}
+
+// Sets of values of every kind (all equal, a few small values, a few large
+// ones around the 16-bit turn, any), each asked about in a row of ranks, in
+// turns with the sets just before it, and again long after; some sets differ
+// from an earlier one in a single value.
+TEST_F(NumberContract, EveryAnswerEqualsThePlainRanking) {
+  std::mt19937 rng(551);
+  const I16 edges[] = {0, 1, 2, 32766, 32767, -32768, -32767, -2, -1};
+  std::uniform_int_distribution<int> small(0, 2), edge(0, 8), any(-32768, 32767), kind(0, 5), pos(0, 9);
+  std::vector<Values> sets;
+  for (int round = 0; round < 40000; ++round) {
+    Values v{};
+    const int k = kind(rng);
+    if (k == 5 && !sets.empty()) {
+      v = sets[std::size_t(any(rng) & 0x7fff) % sets.size()];
+      v[std::size_t(pos(rng))] ^= I16(1 << small(rng));
+    } else {
+      for (auto& x : v) x = k == 0 ? I16(7) : k == 1 ? I16(small(rng)) : k == 2 ? edges[edge(rng)] : I16(any(rng));
+    }
+    sets.push_back(v);
+  }
+  auto expectSame = [&](const Values& v, int k) {
+    ASSERT_EQ(checkNumber(v, k), referencePosition(v, k)) << "rank " << k;
+  };
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    for (int k = -1; k <= 11; ++k) expectSame(sets[i], k);
+    // In turn with the three sets before it, as the callers ask place by place.
+    for (int k = 1; k <= 4; ++k)
+      for (std::size_t j = i >= 3 ? i - 3 : 0; j <= i; ++j) expectSame(sets[j], k);
+    expectSame(sets[(i * 7919) % (i + 1)], int(i % 10) + 1);
+  }
+}
+
+TEST_F(NumberContract, TopNumbersEqualThePlainRanking) {
+  std::mt19937 rng(17);
+  for (int round = 0; round < 20000; ++round) {
+    const Values v = generated(rng, round);
+    const int r[4] = {referencePosition(v, 1), referencePosition(v, 2), referencePosition(v, 3),
+                      referencePosition(v, 4)};
+    ASSERT_EQ(getNumber("Get3Number", v), r[0] * 100 + r[1] * 10 + r[2]);
+    ASSERT_EQ(getNumber("Get4Number", v), r[0] * 1000 + r[1] * 100 + r[2] * 10 + r[3]);
   }
 }
 
@@ -218,6 +271,63 @@ TEST_F(NumberContract, DuplicateCheckersOverGeneratedGrids) {
         for (int i = 0; i < j; ++i)
           if (key(s[i]) == key(s[j])) expected = j;
       ASSERT_EQ(check(box ? "CheckYosouBox" : "CheckYosouStr", n, t), expected);
+    }
+  }
+}
+
+// The checkers held against the rules done the plain way, over texts of
+// digits, "*", other bytes (some above 127), short texts and null pointers.
+TEST_F(NumberContract, CheckersEqualThePlainRulesOverMixedTexts) {
+  std::mt19937 rng(1234);
+  const char alphabet[] = {'1', '2', '3', '*', 'a', char(0xB1), char(0x82)};
+  std::uniform_int_distribution<int> letter(0, 6), digitOnly(0, 2), length(0, 9), pick(0, 3);
+  // A candidate: the first n bytes, or none when the text is shorter.
+  auto candidate = [](const char* t, int n) -> std::optional<std::string> {
+    if (!t) return std::nullopt;
+    const std::string s(t);
+    if (int(s.size()) < n) return std::nullopt;
+    return s.substr(0, std::size_t(n));
+  };
+  auto boxKey = [](std::string c) {
+    const bool mini = c[0] == '*';
+    if (!mini) std::sort(c.begin(), c.end());
+    return std::string(1, mini ? 'M' : 'N') + c;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::array<std::string, 11> s;
+    std::array<bool, 11> null{};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const int len = length(rng);
+      const int n = len == 0 ? 0 : len <= 6 ? 3 + round % 2 : len - 4;
+      for (int c = 0; c < n; ++c) s[i] += pick(rng) ? char('1' + digitOnly(rng)) : alphabet[letter(rng)];
+      null[i] = len == 9;
+    }
+    Texts t;
+    for (int i = 0; i < 10; ++i) t[std::size_t(i)] = null[std::size_t(i)] ? nullptr : s[std::size_t(i)].c_str();
+    const char* drawn = null[10] ? nullptr : s[10].c_str();
+    for (int digits : {2, 3, 4, 5}) {
+      const int n = std::clamp(digits, 3, 4);
+      std::array<std::optional<std::string>, 10> c;
+      for (int i = 0; i < 10; ++i) c[std::size_t(i)] = candidate(t[std::size_t(i)], n);
+      int box = -1, straight = -1;
+      for (int j = 9; j >= 0; --j)
+        for (int i = 0; i < j; ++i) {
+          if (!c[std::size_t(i)] || !c[std::size_t(j)]) continue;
+          if (boxKey(*c[std::size_t(i)]) == boxKey(*c[std::size_t(j)])) box = j;
+          if (*c[std::size_t(i)] == *c[std::size_t(j)]) straight = j;
+        }
+      ASSERT_EQ(check("CheckYosouBox", digits, t), box) << round;
+      ASSERT_EQ(check("CheckYosouStr", digits, t), straight) << round;
+    }
+    for (int n : {3, 4}) {
+      const auto d = candidate(drawn, n);
+      int expected = -1;
+      if (d && std::all_of(d->begin(), d->end(), [](char x) { return x >= '0' && x <= '9'; }))
+        for (int i = 9; i >= 0; --i) {
+          const auto c = candidate(t[std::size_t(i)], n);
+          if (c && boxKey(*c) == boxKey(*d)) expected = i + 1;
+        }
+      ASSERT_EQ(ok(n == 3 ? "OkYosouBox3" : "OkYosouBox4", drawn, t), expected) << round;
     }
   }
 }

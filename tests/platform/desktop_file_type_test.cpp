@@ -2,9 +2,14 @@
 
 #include "support/test_files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -43,6 +48,54 @@ TEST(ThemeIcon, GoesIntoTheSizeFolderOfItsWidth) {
   EXPECT_FALSE(desktop::installThemeIcon(dir.filePath(QStringLiteral("missing")), QStringLiteral("apps"),
                                          QStringLiteral("pelbrook32")));
   qunsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+// True while the process runs; a zombie (killed, not yet reaped) has ended.
+bool running(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close >= 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+// A program killed while its registration refreshes the MIME cache takes the
+// refreshing tool with it: no process is left writing in the data folder.
+TEST(FileTypeRegistration, TheCacheToolEndsWithAProgramKilledMeanwhile) {
+  QTemporaryDir dir;
+  const QString tools = dir.filePath(QStringLiteral("bin"));
+  const QString pidFile = dir.filePath(QStringLiteral("tool.pid"));
+  ASSERT_TRUE(QDir().mkpath(tools));
+  // A tool that outlasts any test unless it is killed.
+  const QString tool = tools + QStringLiteral("/update-mime-database");
+  testing_support::writeBytes(tool, "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 120\n");
+  ASSERT_TRUE(QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PATH"), tools + u':' + env.value(QStringLiteral("PATH")));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(PB32_TEST_PEER),
+                {QStringLiteral("register-file-type"), dir.filePath(QStringLiteral("pb32.exe"))});
+  ASSERT_TRUE(program.waitForStarted());
+  QDeadlineTimer started(10000);
+  while (QFileInfo(pidFile).size() == 0 && !started.hasExpired()) QThread::msleep(10);
+  const pid_t child = pid_t(testing_support::readBytes(pidFile).trimmed().toInt());
+  ASSERT_GT(child, 0) << "the tool was not started";
+  ASSERT_TRUE(running(child));
+
+  program.kill();
+  ASSERT_TRUE(program.waitForFinished(5000));
+  QDeadlineTimer gone(5000);
+  while (running(child) && !gone.hasExpired()) QThread::msleep(10);
+  const bool left = running(child);
+  if (left) ::kill(child, SIGKILL);
+  EXPECT_FALSE(left) << "the tool outlived the program that started it";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <chrono>
+#include <unistd.h>
 #include <optional>
 #include <pwd.h>
 #include <thread>
@@ -376,8 +377,9 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a folder that cannot be made", dir.filePath(QStringLiteral("file/registry.sqlite")), "Not a directory"},
-      {"a folder in the database's place", dir.path(), "Is a directory"},
+      {"a folder that cannot be made", dir.filePath(QStringLiteral("file/registry.sqlite")),
+       "ﾊﾟｽの途中にﾌｫﾙﾀﾞではないﾌｧｲﾙがあります"},
+      {"a folder in the database's place", dir.path(), "同じ名前のﾌｫﾙﾀﾞがあります"},
       {"no home folder", QString(), "no home folder: HOME is not set and the password database names none"},
   };
   for (const Case& c : cases) {
@@ -386,7 +388,7 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
     s.onFailure = [&](const QString& reason) { got << reason; };
     EXPECT_EQ(write(s, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_CANTOPEN) << c.name;
     EXPECT_EQ(read(s, HKEY_CURRENT_USER, "S", "v"), "<1011>") << c.name;
-    EXPECT_EQ(got, QStringList({QLatin1String(c.reason), QLatin1String(c.reason)})) << c.name;
+    EXPECT_EQ(got, QStringList({QString::fromUtf8(c.reason), QString::fromUtf8(c.reason)})) << c.name;
   }
   // A busy store, a missing key: not failures of the store.
   store.onFailure = [&](const QString& reason) { reasons << reason; };
@@ -399,6 +401,23 @@ TEST_F(RegistryTest, FailuresOfTheStoreItselfAreReportedWithTheReason) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(reasons.isEmpty()) << reasons.join(QStringLiteral("; ")).toStdString();
+}
+
+// The store's folder cannot be made in a folder the player may not write:
+// the reason is the one the system gave for that folder.
+TEST_F(RegistryTest, AFolderThatMayNotBeMadeIsReportedWithItsReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "root makes folders anywhere";
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  for (const char* below : {"/pb32/registry.sqlite", "/a/b/registry.sqlite"}) {
+    RegistryStore s(locked + QLatin1String(below));
+    QStringList got;
+    s.onFailure = [&](const QString& reason) { got << reason; };
+    EXPECT_EQ(write(s, HKEY_CURRENT_USER, "S", "v", sz("x")), ERROR_CANTOPEN) << below;
+    EXPECT_EQ(got, QStringList{QStringLiteral("ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません")}) << below;
+  }
+  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Without HOME the store goes to the home folder the password database names,

@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "support/peer_store_lock.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,99 @@ TEST(SettingsStoreFiles, AStoreThatRefusesWritesSaysSo) {
   EXPECT_FALSE(settings.SaveSetting(kApp, kSetting, QStringLiteral("Top"), QStringLiteral("1")));
   EXPECT_EQ(settings.GetSetting(kApp, kSetting, QStringLiteral("Top"), QStringLiteral("d")), QStringLiteral("d"));
   EXPECT_FALSE(settings.DeleteSetting(kApp, kSetting));
+}
+
+// Another process holds the store: every write is kept, in order, and reads
+// see the kept writes; once the store is free they go in, and what they left
+// alone is as it was. With the rollback journal a value no write touched
+// cannot be read meanwhile, and says so.
+TEST(SettingsStoreLocked, WritesKeptWhileAnotherProcessHoldsTheStoreGoInInOrder) {
+  for (const char* mode : {"wal", "delete"}) {
+    SCOPED_TRACE(mode);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("registry.sqlite"));
+    {
+      RegistryStore seed(file);
+      SettingsStore s(seed);
+      ASSERT_TRUE(s.SaveSetting(kApp, kSetting, QStringLiteral("A"), QStringLiteral("old")));
+      ASSERT_TRUE(s.SaveSetting(kApp, kSetting, QStringLiteral("B"), QStringLiteral("b")));
+      ASSERT_TRUE(s.SaveSetting(kApp, kSetting, QStringLiteral("Z"), QStringLiteral("z")));
+      ASSERT_TRUE(s.SaveSetting(kApp, kKako, QStringLiteral("C"), QStringLiteral("c")));
+      ASSERT_TRUE(s.SaveSetting(kApp, kKako, QStringLiteral("D"), QStringLiteral("d")));
+    }
+    testing_support::PeerStoreLock lock(file, QLatin1String(mode));
+    ASSERT_TRUE(lock.locked());
+    RegistryStore registry(file);
+    registry.setBusyTimeout(50);
+    SettingsStore settings(registry);
+    // The peer holds the store until it is told: a call that waited for it
+    // would never come back.
+    EXPECT_TRUE(settings.SaveSetting(kApp, kSetting, QStringLiteral("A"), QStringLiteral("1")));
+    EXPECT_TRUE(settings.SaveSetting(kApp, kSetting, QStringLiteral("B"), QStringLiteral("2")));
+    EXPECT_TRUE(settings.DeleteSetting(kApp, kSetting, QStringLiteral("b")));
+    EXPECT_TRUE(settings.DeleteSetting(kApp, kKako));
+    EXPECT_TRUE(settings.SaveSetting(kApp, kKako, QStringLiteral("C"), QStringLiteral("new")));
+    EXPECT_TRUE(settings.SaveSetting(kApp, kSetting, QStringLiteral("a"), QStringLiteral("3")));
+    EXPECT_TRUE(settings.HasPending());
+    // A value taken afresh each time is not kept.
+    EXPECT_FALSE(settings.SaveSettingNow(kApp, kSetting, QStringLiteral("N"), QStringLiteral("n")));
+
+    const struct {
+      const QString& section;
+      const char* key;
+      std::optional<QString> value;
+    } during[] = {
+        {kSetting, "A", QStringLiteral("3")},
+        {kSetting, "B", QString()},
+        {kKako, "C", QStringLiteral("new")},
+        {kKako, "D", QString()},
+        {kSetting, "N", qstrcmp(mode, "wal") == 0 ? std::optional<QString>(QString()) : std::nullopt},
+        {kSetting, "Z", qstrcmp(mode, "wal") == 0 ? std::optional<QString>(QStringLiteral("z")) : std::nullopt},
+    };
+    for (const auto& d : during)
+      EXPECT_EQ(settings.ReadSetting(kApp, d.section, QLatin1String(d.key)), d.value) << d.key;
+    EXPECT_FALSE(settings.FlushPending());
+
+    lock.release();
+    EXPECT_TRUE(settings.FlushPending());
+    EXPECT_FALSE(settings.HasPending());
+    RegistryStore after(file);
+    SettingsStore stored(after);
+    const struct {
+      const QString& section;
+      const char* key;
+      const char* value;
+    } expected[] = {
+        {kSetting, "A", "3"}, {kSetting, "B", "<none>"}, {kSetting, "Z", "z"},
+        {kSetting, "N", "<none>"}, {kKako, "C", "new"}, {kKako, "D", "<none>"},
+    };
+    for (const auto& e : expected)
+      EXPECT_EQ(stored.GetSetting(kApp, e.section, QLatin1String(e.key), QStringLiteral("<none>")),
+                QString::fromUtf8(e.value))
+          << e.key;
+  }
+}
+
+// The next write is a chance for the kept ones: they go in first, in order.
+TEST(SettingsStoreLocked, TheNextWriteMakesTheKeptOnesFirst) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("registry.sqlite"));
+  RegistryStore registry(file);
+  registry.setBusyTimeout(50);
+  SettingsStore settings(registry);
+  ASSERT_TRUE(settings.SaveSetting(kApp, kSetting, QStringLiteral("A"), QStringLiteral("0")));
+  {
+    testing_support::PeerStoreLock lock(file, QStringLiteral("wal"));
+    ASSERT_TRUE(lock.locked());
+    EXPECT_TRUE(settings.SaveSetting(kApp, kSetting, QStringLiteral("A"), QStringLiteral("1")));
+    EXPECT_TRUE(settings.DeleteSetting(kApp, kSetting, QStringLiteral("A")));
+  }
+  EXPECT_TRUE(settings.SaveSetting(kApp, kKako, QStringLiteral("B"), QStringLiteral("2")));
+  EXPECT_FALSE(settings.HasPending());
+  RegistryStore after(file);
+  SettingsStore stored(after);
+  EXPECT_EQ(stored.GetSetting(kApp, kSetting, QStringLiteral("A"), QStringLiteral("<none>")), QStringLiteral("<none>"));
+  EXPECT_EQ(stored.GetSetting(kApp, kKako, QStringLiteral("B")), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -175,11 +176,12 @@ TEST_F(CommonDialogsTest, FlagsFilterIndexAndDefaultExtensionShapeTheDialog) {
     int selectedFilter;
   };
   using M = forms::FileDialogRecord;
+  // (A null default extension: none.)
   const Case cases[] = {
       {M::Save, 0x2 | 0x4, 2, "txt", true, false, false, QFileDialog::AnyFile, 1},
-      {M::Save, 0x280804, 1, "", false, false, false, QFileDialog::AnyFile, 0},
-      {M::Open, 0x1000, 0, "", false, true, false, QFileDialog::ExistingFile, 0},
-      {M::Open, 0x1 | 0x800, 9, "", false, true, true, QFileDialog::AnyFile, 0},
+      {M::Save, 0x280804, 1, QString(), false, false, false, QFileDialog::AnyFile, 0},
+      {M::Open, 0x1000, 0, QString(), false, true, false, QFileDialog::ExistingFile, 0},
+      {M::Open, 0x1 | 0x800, 9, QString(), false, true, true, QFileDialog::AnyFile, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
@@ -223,6 +225,50 @@ TEST_F(CommonDialogsTest, TheDefaultExtensionIsAddedToANameWithoutOne) {
   });
   ASSERT_EQ(ws.fileDialog(r), 1);
   EXPECT_EQ(r.fileName, inTemp(QStringLiteral("過去データ.txt")));
+}
+
+// An empty but not null default extension is the selected filter's: a name
+// typed without an extension gets ".txt" under the text filter and nothing
+// under "*.*", also when the player changes the filter in the dialog; a
+// typed extension stays. A null one adds nothing; a given one is added
+// whatever the filter.
+TEST_F(CommonDialogsTest, AnEmptyDefaultExtensionIsTheSelectedFiltersOwn) {
+  struct Case {
+    QString defaultExt;
+    int filterIndex;  // as the record hands it over
+    int chosenType;   // the type the player then chooses in the list; -1 none
+    const char* typed;
+    const char* saved;
+  };
+  const QString empty = QStringLiteral("");
+  const Case cases[] = {
+      {empty, 0, -1, "noext", "noext.txt"},
+      {empty, 2, -1, "noext", "noext"},
+      {empty, 1, -1, "typed.log", "typed.log"},
+      {empty, 2, 0, "noext", "noext.txt"},
+      {empty, 1, 1, "noext", "noext"},
+      {QString(), 1, -1, "noext", "noext"},
+      {QStringLiteral("csv"), 2, -1, "noext", "noext.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " filter " + std::to_string(c.filterIndex) + " then " +
+                 std::to_string(c.chosenType) + (c.defaultExt.isNull() ? " null" : " ext ") + c.defaultExt.toStdString());
+    forms::FileDialogRecord r = reportSave();
+    r.filterIndex = c.filterIndex;
+    r.defaultExt = c.defaultExt;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      if (c.chosenType >= 0) {
+        // As the player chooses it in the list of types.
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(c.chosenType);
+      }
+      d.selectFile(QString::fromLatin1(c.typed));
+      static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_EQ(ws.fileDialog(r), 1);
+    EXPECT_EQ(r.fileName, inTemp(QString::fromLatin1(c.saved)));
+  }
 }
 
 TEST_F(CommonDialogsTest, TheOverwritePromptAsksOnlyWhenItsFlagIsSet) {

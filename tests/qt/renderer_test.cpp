@@ -1062,3 +1062,44 @@ TEST_F(MdiTest, TheMainWindowsCloseBoxUnloadsItAndEndsTheLoop) {
 }
 
 }  // namespace
+
+// A fixed window given by the inside of its frame, with or without a menu bar.
+class InsideForm : public forms::Form {
+ public:
+  InsideForm(forms::WindowSystem& ws, double width, double height, bool menuBar)
+      : forms::Form(ws, QStringLiteral("InsideForm"), forms::FormKind::Dialog), w_(width), h_(height), bar_(menuBar) {}
+  forms::ControlRef<forms::Menu> Item{this, QStringLiteral("Item")};
+
+ protected:
+  void design() override {
+    setSizable(false);
+    setClientSize(w_, h_);
+    // The outer size as another system's frame would have it.
+    move(1500, 1500, w_ + 90, h_ + 360);
+    if (bar_) add(Item, nullptr).setCaption(QStringLiteral("ﾌｫﾙﾀﾞの作成(&F)"));
+  }
+
+ private:
+  double w_, h_;
+  bool bar_;
+};
+
+TEST_F(RendererTest, WindowGivenByItsInsideHasExactlyThatInside) {
+  struct Case {
+    double width, height;
+    bool menuBar;
+    QSize inside;
+  } cases[] = {{7560, 4620, false, {504, 308}}, {5535, 2565, false, {369, 171}}, {3390, 4290, true, {226, 286}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inside.width());
+    InsideForm f(ws, c.width, c.height, c.menuBar);
+    f.show();
+    QCoreApplication::processEvents();
+    QWidget* window = r().windowOf(f);
+    EXPECT_EQ(window->geometry().size(), c.inside);
+    EXPECT_EQ(window->minimumSize(), c.inside);
+    EXPECT_EQ(window->maximumSize(), c.inside);
+    EXPECT_EQ(window->findChild<QMenuBar*>() != nullptr, c.menuBar);
+    f.unload();
+  }
+}

@@ -83,6 +83,8 @@ TEST_F(CommonDlgTest, ANewObjectHasTheCreationValues) {
   EXPECT_EQ(r.filterIndex, 0);
   EXPECT_EQ(r.flags, 0u);
   EXPECT_EQ(r.defaultExt, QString());  // one NUL: set, and empty
+  // Empty but not null: the dialog takes the selected filter's extension.
+  EXPECT_FALSE(r.defaultExt.isNull());
   ASSERT_EQ(r.filters.size(), 1u);
   EXPECT_EQ(r.filters[0].description, QStringLiteral("All Files (*.*)"));
   EXPECT_EQ(r.filters[0].patterns, QStringLiteral("*.*"));
@@ -167,6 +169,30 @@ TEST_F(CommonDlgTest, TheReportsSaveDialogIsHandedItsPropertiesAndGivesThePath) 
   EXPECT_FALSE(d->CancelButton());
   EXPECT_EQ(d->FileName(), QStringLiteral("/home/player/ﾅﾝﾊﾞｰｽﾞ 3.txt"));
   EXPECT_EQ(d->storedFileTitle(), QStringLiteral("ﾅﾝﾊﾞｰｽﾞ 3.txt"));
+}
+
+// The default extension reaches the dialog up to its first NUL; one that is
+// empty stays told apart from none (null) at all.
+TEST_F(CommonDlgTest, AnEmptyDefaultExtensionIsNotNone) {
+  const struct {
+    QString given;
+    QString handed;
+    bool null;
+  } cases[] = {
+      {QString(N), QString(), false},
+      {QStringLiteral(""), QString(), false},
+      {QString(), QString(), true},
+      {QStringLiteral("txt") + N, QStringLiteral("txt"), false},
+  };
+  for (const auto& c : cases) {
+    auto d = dialog();
+    d->setDefaultExt(c.given);
+    ws.cancelFileDialog();
+    d->ShowSave();
+    ASSERT_FALSE(ws.fileDialogs.empty());
+    EXPECT_EQ(ws.fileDialogs.back().defaultExt, c.handed);
+    EXPECT_EQ(ws.fileDialogs.back().defaultExt.isNull(), c.null) << c.given.size();
+  }
 }
 
 TEST_F(CommonDlgTest, TheOfferedNameAndDefaultExtensionReachTheDialog) {

@@ -6,6 +6,7 @@
 #include "windows/report_menus.h"
 #include "windows/use_data_form.h"
 #include "qt/qt_test_app.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_printer_fixture.h"
 #include "support/program_fixture.h"
 
@@ -72,6 +73,61 @@ TEST_F(PdfReportsTest, LongPastDataTableRunsOverPagesWithTheHeaderOnTheFirstOnly
   EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("第\\s+1000\\s+回\\S*\\s+165\\s+\\S*\\s*107800.*10700"))));
   EXPECT_TRUE(text(n).contains(QRegularExpression(QStringLiteral("第\\s+1100\\s+回\\S*\\s+390"))));
   EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("第\\s+\\d+\\s+回"))), 150);
+}
+
+// A page holds 84 lines: the first the eight lines of the title block and 76
+// rows, every other 84 rows. The closing empty line of the table begins no
+// page of its own: a page would carry nothing else.
+TEST_F(PdfReportsTest, TheClosingEmptyLineBeginsNoPageOfItsOwn) {
+  const struct {
+    int last;
+    int pages;
+    int rowsOnLastPage;
+  } cases[] = {
+      {76, 1, 76},    // a full first page
+      {77, 2, 1},     // one row more: the row and the empty line on page 2
+      {160, 2, 84},   // a full second page
+      {161, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last);
+    chooseRange(true, 1, c.last);
+    program->reports().IMF_Click(4);
+    ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
+    ASSERT_EQ(pages(), c.pages);
+    const QRegularExpression row(QStringLiteral("第\\s+\\d+\\s+回"));
+    EXPECT_EQ(text(c.pages).count(row), c.rowsOnLastPage);
+    EXPECT_EQ(text().count(row), c.last);
+  }
+}
+
+// A printout that fails half way (a disk that fills up) leaves the earlier
+// PDF of that name whole, and the player is told the file and the reason;
+// the next printout that ends well replaces it.
+TEST_F(PdfReportsTest, AFailedPrintoutLeavesTheEarlierPdfWhole) {
+  const QByteArray earlier = "%PDF-1.4 the earlier printout";
+  testing_support::writeBytes(pdf, earlier);
+  const auto pdfFiles = [&] {
+    return QDir(dir.path()).entryList({QStringLiteral("*out.pdf*")}, QDir::Files | QDir::Hidden);
+  };
+  chooseRange(true, 1, 7054);
+  ws.answerMsgBox(forms::vbOK);
+  {
+    testing_support::FileSizeLimit full(64 * 1024);
+    program->reports().IMF_Click(4);
+  }
+  EXPECT_EQ(ws.prompts(), QStringList{QStringLiteral("過去のﾃﾞｰﾀを印刷できませんでした。\nPDFﾌｧｲﾙ「") + pdf +
+                                      QStringLiteral("」に書き込めませんでした。\n(ﾌｧｲﾙが大きすぎます)")});
+  EXPECT_EQ(ws.messages.size() == 1 ? ws.messages[0].style : 0, forms::vbExclamation);
+  ws.messages.clear();
+  EXPECT_EQ(testing_support::readBytes(pdf), earlier);
+  EXPECT_EQ(pdfFiles(), QStringList{QStringLiteral("out.pdf")});
+
+  chooseRange(true, 1, 3);
+  program->reports().IMF_Click(4);
+  ASSERT_TRUE(ws.device.ok()) << ws.device.errorText().toStdString();
+  EXPECT_EQ(text().count(QRegularExpression(QStringLiteral("第\\s+\\d+\\s+回"))), 3);
+  EXPECT_EQ(pdfFiles(), QStringList{QStringLiteral("out.pdf")});
 }
 
 TEST_F(PdfReportsTest, ChartBarsInTheirColoursAtTheirTwips) {

@@ -2,11 +2,15 @@
 
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/immutable.h"
 #include "support/prediction_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +182,77 @@ TEST_F(TextReportsTest, FailedWriteIsToldAndKeepsTheOldFile) {
   }
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder.txt"))).isDir());
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing"))));
+}
+
+// The player is told why in the program's words.
+TEST_F(TextReportsTest, AFailedWriteTellsTheReasonInJapanese) {
+  useThreeDraws();
+  chooseRange(true, QStringLiteral("1"), QStringLiteral("3"));
+  QDir().mkpath(path(QStringLiteral("folder.txt")));
+  struct Case {
+    QString path;
+    rlim_t sizeLimit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {path(QStringLiteral("folder.txt")), RLIM_INFINITY, "同じ名前のﾌｫﾙﾀﾞがあります"},
+      {path(QStringLiteral("missing/out.txt")), RLIM_INFINITY, "ﾊﾟｽが見つかりません"},
+      {path(QStringLiteral("big.txt")), 100, "ﾌｧｲﾙが大きすぎます"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ws().messages.clear();
+    ws().answerMsgBox(forms::vbOK);
+    {
+      testing_support::FileSizeLimit limit(c.sizeLimit);
+      EXPECT_FALSE(reports::WritePastDataTable(p(), c.path));
+    }
+    EXPECT_EQ(ws().prompts(), QStringList{QStringLiteral("過去のﾃﾞｰﾀをﾌｧｲﾙに出力できませんでした。\n") + c.path +
+                                          QStringLiteral(" に書き込めません (%1)").arg(QString::fromUtf8(c.reason))});
+  }
+}
+
+// An existing file in a folder that takes no new file is still replaced, in
+// place, without a question.
+TEST_F(TextReportsTest, AnExistingFileInAFolderThatRefusesNewFilesIsReplaced) {
+  useThreeDraws();
+  chooseRange(true, QStringLiteral("2"), QStringLiteral("2"));
+  const QString folder = path(QStringLiteral("reports"));
+  QDir().mkpath(folder);
+  const QString out = folder + QStringLiteral("/existing.txt");
+  writeBytes(out, QByteArray(2000, 'o'));
+  ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0666), 0);
+  {
+    testing_support::FolderRefusingNewFiles refusing(folder);
+    if (!refusing.ok()) GTEST_SKIP() << "the folder cannot be made to refuse new files";
+    ASSERT_TRUE(reports::WritePastDataTable(p(), out));
+  }
+  EXPECT_EQ(readBytes(out), fileOf({"", kTitle3, "", kHeader, kRows3[1]}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existing.txt")});
+  EXPECT_TRUE(ws().messages.empty());
+}
+
+// In a sticky folder everyone may write to, another user's link at the
+// chosen name is not followed: its target stays and the player is told.
+TEST_F(TextReportsTest, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  useThreeDraws();
+  chooseRange(true, QStringLiteral("1"), QStringLiteral("3"));
+  const QString target = path(QStringLiteral("victim.txt"));
+  writeBytes(target, "the victim's contents\r\n");
+  const QString shared = path(QStringLiteral("tmp"));
+  QDir().mkpath(shared);
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QString planted = shared + QStringLiteral("/past.txt");
+  ASSERT_TRUE(QFile::link(target, planted));
+  ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, gid_t(-1)), 0);
+  ws().answerMsgBox(forms::vbOK);
+  EXPECT_FALSE(reports::WritePastDataTable(p(), planted));
+  EXPECT_EQ(ws().prompts(), QStringList{QStringLiteral("過去のﾃﾞｰﾀをﾌｧｲﾙに出力できませんでした。\n") + planted +
+                                        QStringLiteral(" に書き込めません (ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません)")});
+  EXPECT_EQ(ws().messages[0].style, forms::vbExclamation);
+  EXPECT_EQ(readBytes(target), QByteArray("the victim's contents\r\n"));
+  EXPECT_TRUE(QFileInfo(planted).isSymLink());
 }
 
 // The shipped history, every row read back into its fields and compared with

@@ -39,12 +39,13 @@ TEST(DistTest, ProgramFolderHoldsNeitherTheReadmeNorTheShortcut) {
   EXPECT_FALSE(QFileInfo::exists(kBin + "Access.url"));
 }
 
-TEST(DistTest, ReadmeIsShiftJisWithCrLfAndTellsHowToStartAndUninstall) {
+TEST(DistTest, ReadmeIsUtf8WithCrLfAndTellsHowToStartAndUninstall) {
   const QByteArray raw = bytes(kDist + "readme.txt");
   ASSERT_FALSE(raw.isEmpty());
-  const QString text = textfile::decode(raw);
-  // Every character came through the code page and back.
-  EXPECT_EQ(textfile::encode(text), raw);
+  // UTF-8, as the desktop's editors read a text file; no byte-order mark.
+  const QString text = QString::fromUtf8(raw);
+  EXPECT_EQ(text.toUtf8(), raw);
+  EXPECT_FALSE(raw.startsWith("\xEF\xBB\xBF"));
   EXPECT_FALSE(text.contains(QChar(0xFFFD)));
   EXPECT_TRUE(raw.endsWith("\r\n"));
   EXPECT_EQ(raw.count("\n"), raw.count("\r\n"));

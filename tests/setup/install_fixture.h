@@ -4,6 +4,7 @@
 // installer's file and the distribution files, and a registry file of its
 // own, all under one temporary folder; the environment is restored after.
 
+#include "setup/install.h"
 #include "setup/main_form.h"
 #include "setup/set_up_form.h"
 #include "setup/setup_program.h"
@@ -120,7 +121,7 @@ class InstallTest : public ::testing::Test {
   setup::SetupProgram& start(const QString& targetFolder = QString()) {
     program = std::make_unique<setup::SetupProgram>(ws, *registry, installerDir() + QStringLiteral("SetUp_Pb.exe"),
                                                     QString());
-    program->FillFileTable();
+    program->work().table.Fill();
     program->mainForm().load();
     program->setUpForm().FLabel->setCaption(targetFolder.isEmpty() ? target() : targetFolder);
     return *program;
@@ -130,7 +131,7 @@ class InstallTest : public ::testing::Test {
   void install(int menuAnswer = forms::vbOK, const QString& targetFolder = QString()) {
     ws.answerMsgBox(menuAnswer);
     ws.answerMsgBox(forms::vbOK);
-    start(targetFolder).Install();
+    start(targetFolder).work().Install();
   }
 
   // The registry's text value, as stored: the Shift-JIS bytes and one zero.

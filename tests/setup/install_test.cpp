@@ -6,13 +6,9 @@
 #include "windows/main_form.h"
 #include "model/reg_string.h"
 #include "support/file_size_limit.h"
+#include "support/immutable.h"
 
 #include <QDirIterator>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace install_testing;
 
@@ -33,28 +29,8 @@ const std::vector<std::pair<QString, QString>> kInstalledFrom{
     {"pb32.exe", "pb32.ex_"},     {"pb32.hlp", "pb32.hl_"},     {"pb32.pbd", "pb32.pb_"}, {"pb32.cnt", "pb32.cn_"},
     {"readme.txt", "readme.txt"}, {"Number.dll", "Number.dl_"}, {"Access.url", "Access.url"}};
 
-// Makes a file impossible to delete, even for root, for the life of the
-// object (the immutable flag of the file system); ok() false where the file
-// system has no such flag.
-class Undeletable {
- public:
-  explicit Undeletable(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY)) {
-    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-      int flags = flags_ | FS_IMMUTABLE_FL;
-      ok_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-  }
-  ~Undeletable() {
-    if (ok_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  int fd_ = -1;
-  int flags_ = 0;
-  bool ok_ = false;
-};
+// Makes a file impossible to delete, even for root, for the life of the object.
+using Undeletable = testing_support::Immutable;
 
 }  // namespace
 
@@ -81,7 +57,7 @@ TEST_F(InstallTest, FreshInstallCopiesMovesRegistersAndMakesTheMenu) {
   EXPECT_TRUE(QFileInfo(target() + "/pb32.exe").isExecutable());
   EXPECT_EQ(filesIn(installerDir()), (QStringList{"SetUp_Pb.exe", "SetupKit.dll"}));
   EXPECT_EQ(bytes(windowsDir() + "SetUp_Pb.exe"), QByteArray("installer program"));
-  EXPECT_EQ(program->CopiedFlag, (std::array<std::int16_t, 7>{1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(program->work().table.CopiedFlag, (std::array<std::int16_t, 7>{1, 1, 1, 1, 1, 1, 1}));
 
   EXPECT_EQ(value(reg::HKEY_LOCAL_MACHINE, uninstallKey(), "DisplayName"), QStringLiteral("Pelbrook32  Version5.10"));
   EXPECT_EQ(value(reg::HKEY_LOCAL_MACHINE, uninstallKey(), "UninstallString"),
@@ -139,7 +115,7 @@ TEST_F(InstallTest, InstallOverAnEarlierInstallationKeepsReadmeAndShortcut) {
   EXPECT_EQ(bytes(target() + "/pb32.exe"), distContent("pb32.ex_"));
   EXPECT_EQ(filesIn(target()), kInstalledFiles);
   EXPECT_EQ(filesIn(installerDir()), (QStringList{"Access.url", "SetUp_Pb.exe", "readme.txt"}));
-  EXPECT_EQ(program->CopiedFlag, (std::array<std::int16_t, 7>{1, 1, 1, 1, 0, 1, 0}));
+  EXPECT_EQ(program->work().table.CopiedFlag, (std::array<std::int16_t, 7>{1, 1, 1, 1, 0, 1, 0}));
 }
 
 TEST_F(InstallTest, MissingDistributionFileIsNamedAndNothingIsCopied) {
@@ -161,7 +137,7 @@ TEST_F(InstallTest, MissingDistributionFileIsNamedAndNothingIsCopied) {
     for (const QString& name : c.missing) QFile::remove(installerDir() + name);
     ws.messages.clear();
     ws.answerMsgBox(forms::vbOK);
-    start().Install();
+    start().work().Install();
 
     EXPECT_EQ(prompts(), QStringList{c.named + " が発見できません。\nSetUp_Pb.exeと同一ﾃﾞｨﾚｸﾄﾘに置いてください。"});
     // The folders this run created are gone again, and so is the "Program Files" above.
@@ -178,7 +154,7 @@ TEST_F(InstallTest, SecondInstallFromTheEmptiedFolderNamesTheProgramAndLeavesThe
   install(forms::vbCancel);
   ws.messages.clear();
   ws.answerMsgBox(forms::vbOK);
-  start().Install();
+  start().work().Install();
   EXPECT_EQ(prompts(), QStringList{"pb32.ex_ が発見できません。\nSetUp_Pb.exeと同一ﾃﾞｨﾚｸﾄﾘに置いてください。"});
   EXPECT_EQ(filesIn(target()), kInstalledFiles);
 }
@@ -231,7 +207,7 @@ TEST_F(InstallTest, CopyFailingHalfWayRollsBackAndKeepsEveryDistributionFile) {
     ws.answerMsgBox(forms::vbOK);
     {
       testing_support::FileSizeLimit limit(16 * 1024);
-      start().Install();
+      start().work().Install();
     }
     EXPECT_EQ(prompts(), QStringList{"ﾃﾞｨｽｸの空き容量が足りません。\n上のｴﾗｰが発生したため終了します。4"});
     // Every distribution file is still beside the installer.
@@ -258,7 +234,7 @@ TEST_F(InstallTest, TargetFolderThatCannotBeMadeIsToldByTheFirstCopy) {
   writeDistribution();
   writeFile(home() + "/Blocked", "a file, not a folder");
   ws.answerMsgBox(forms::vbOK);
-  start(home() + "/Blocked/PB").Install();
+  start(home() + "/Blocked/PB").work().Install();
   EXPECT_EQ(prompts(), QStringList{"ﾊﾟｽが見つかりません。\n上のｴﾗｰが発生したため終了します。2"});
   for (const QString& name : kDistNames) EXPECT_TRUE(QFileInfo::exists(installerDir() + name)) << name.toStdString();
   EXPECT_EQ(bytes(home() + "/Blocked"), QByteArray("a file, not a folder"));
@@ -307,7 +283,7 @@ TEST_F(InstallTest, ReSetupWithoutARecordedFolderInstallsIntoTheDefaultTarget) {
   writeDistribution();
   env.set("windir", home() + "/.local/share");
   ws.answerMsgBox(forms::vbOK);
-  start(QStringLiteral("/elsewhere/not/used")).ReSetup(QString());
+  start(QStringLiteral("/elsewhere/not/used")).work().ReSetup(QString());
   EXPECT_EQ(prompts(), QStringList{kReSetupDone});
   EXPECT_EQ(filesIn(target()), kInstalledFiles);
   EXPECT_EQ(filesIn(installerDir()), QStringList{"SetUp_Pb.exe"});
@@ -334,7 +310,7 @@ TEST_F(InstallTest, UninstallDeletesTheFilesAndTheSettingsAndKeepsThePlayersFile
     ws.messages.clear();
 
     ws.answerMsgBox(forms::vbOK);
-    start().Uninstall();
+    start().work().Uninstall();
 
     EXPECT_EQ(prompts(), QStringList{kUninstallDone});
     if (c.playerFile)
@@ -368,7 +344,7 @@ TEST_F(InstallTest, UninstallWithTheReadmeDeletedByHandAsksWhetherToDropTheRecor
     ws.messages.clear();
 
     ws.answerMsgBox(c.answer);
-    start().Uninstall();
+    start().work().Uninstall();
 
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("ﾌｧｲﾙが見つかりません。") + kUninstallFailedTail});
     ASSERT_FALSE(ws.messages.empty());
@@ -398,7 +374,7 @@ TEST_F(InstallTest, UninstallWithoutARecordedFolderDeletesNothing) {
       SetRegString(*registry, reg::HKEY_LOCAL_MACHINE, uninstallKey(), "UninstallString", c.uninstallString);
     ws.messages.clear();
     ws.answerMsgBox(forms::vbOK);
-    start().Uninstall();
+    start().work().Uninstall();
     QDir::setCurrent(old);
 
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("ｲﾝｽﾄｰﾙしたﾌｫﾙﾀﾞが記録されていません。") + kUninstallFailedTail});
@@ -414,7 +390,7 @@ TEST_F(InstallTest, InstallIntoAFolderNamedWithMinusUIsUninstalledFromThatFolder
   EXPECT_EQ(filesIn(odd), kInstalledFiles);
   ws.messages.clear();
   ws.answerMsgBox(forms::vbOK);
-  start().Uninstall();
+  start().work().Uninstall();
   EXPECT_EQ(prompts(), QStringList{kUninstallDone});
   EXPECT_FALSE(QFileInfo::exists(odd));
 }
@@ -428,7 +404,7 @@ TEST_F(InstallTest, MoveFailingHalfWayLeavesEveryDistributionFileInOneOfTheFolde
   {
     Undeletable stuck(installerDir() + "pb32.cn_");
     if (!stuck.ok()) GTEST_SKIP() << "the file system cannot make a file undeletable";
-    start().Install();
+    start().work().Install();
   }
   EXPECT_EQ(prompts(), QStringList{"ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。\n上のｴﾗｰが発生したため終了します。3"});
   for (const QString& name : kDistNames) {
@@ -442,4 +418,97 @@ TEST_F(InstallTest, MoveFailingHalfWayLeavesEveryDistributionFileInOneOfTheFolde
   for (const char* name : {"pb32.exe", "pb32.hlp", "pb32.pbd", "pb32.cnt", "Number.dll"})
     EXPECT_FALSE(QFileInfo::exists(target() + "/" + QString::fromLatin1(name))) << name;
   EXPECT_FALSE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
+}
+
+// Copies stopped half way leave temporaries of the installer's own naming
+// (".SetUp_Pb." and six characters): every run clears them from the folders
+// it works in; other files stay.
+TEST_F(InstallTest, InstallRemovesTheTemporariesOfStoppedCopiesFromItsFolders) {
+  writeDistribution();
+  for (const QString& folder : {installerDir(), target() + "/", windowsDir()}) {
+    writeFile(folder + ".SetUp_Pb.a1B2c3", "half a copy");
+    writeFile(folder + ".SetUp_Pb.old", "not a temporary of a copy");
+  }
+  install(forms::vbCancel);
+  EXPECT_EQ(prompts(), (QStringList{kMenuQuestion, kInstallDone}));
+  QStringList expected = kInstalledFiles;
+  expected << ".SetUp_Pb.old";
+  expected.sort();
+  EXPECT_EQ(filesIn(target()), expected);
+  EXPECT_EQ(filesIn(installerDir()), (QStringList{".SetUp_Pb.old", "SetUp_Pb.exe"}));
+  EXPECT_EQ(filesIn(windowsDir()), (QStringList{".SetUp_Pb.old", "SetUp_Pb.exe"}));
+}
+
+TEST_F(InstallTest, UninstallRemovesTheTemporariesWithTheRest) {
+  writeDistribution();
+  install(forms::vbCancel);
+  writeFile(target() + "/.SetUp_Pb.Zz9Yy8", "half a copy");
+  writeFile(target() + "/.SetUp_Pb.xxxxxx", "half another copy");
+  ws.messages.clear();
+  ws.answerMsgBox(forms::vbOK);
+  start().work().Uninstall();
+  EXPECT_EQ(prompts(), QStringList{kUninstallDone});
+  EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+// "~/Program Files" cannot be made: the reason is the folder's (no access),
+// not that of the copy that then finds no folder.
+TEST_F(InstallTest, FolderLevelRefusedForLackOfRightsIsToldAsNoAccess) {
+  writeDistribution();
+  ws.answerMsgBox(forms::vbOK);
+  {
+    // Root passes every permission, so the home is made unchangeable for it
+    // (the system answers EPERM); any other user meets a home without write
+    // permission (EACCES).
+    std::unique_ptr<Undeletable> locked;
+    if (::geteuid() == 0) {
+      locked = std::make_unique<Undeletable>(home());
+      if (!locked->ok()) GTEST_SKIP() << "the file system cannot make a folder unchangeable";
+    } else {
+      QFile::setPermissions(home(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    start().work().Install();
+    QFile::setPermissions(home(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  EXPECT_EQ(prompts(), QStringList{"ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。\n上のｴﾗｰが発生したため終了します。3"});
+  for (const QString& name : kDistNames) EXPECT_TRUE(QFileInfo::exists(installerDir() + name)) << name.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home() + "/Program Files"));
+  EXPECT_FALSE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
+}
+
+// Cancel keeps the record as it was: the next uninstall counts the missing
+// files again as the first did.
+TEST_F(InstallTest, UninstallCancelledAfterAFailureFailsTheSameWayNextTime) {
+  writeDistribution();
+  install(forms::vbCancel);
+  QFile::remove(target() + "/readme.txt");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ws.messages.clear();
+    ws.answerMsgBox(forms::vbCancel);
+    start().work().Uninstall();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("ﾌｧｲﾙが見つかりません。") + kUninstallFailedTail});
+    EXPECT_TRUE(QFileInfo(target()).isDir());
+    EXPECT_TRUE(keyExists(reg::HKEY_LOCAL_MACHINE, uninstallKey()));
+  }
+}
+
+// After a move that fails half way, the files already moved go back beside
+// the installer, so that the next run from there installs.
+TEST_F(InstallTest, MoveFailingHalfWayPutsTheMovedFilesBackForTheNextRun) {
+  writeDistribution();
+  ws.answerMsgBox(forms::vbOK);
+  {
+    Undeletable stuck(installerDir() + "pb32.cn_");
+    if (!stuck.ok()) GTEST_SKIP() << "the file system cannot make a file undeletable";
+    start().work().Install();
+  }
+  EXPECT_EQ(prompts(), QStringList{"ﾌｧｲﾙまたはﾌｫﾙﾀﾞにｱｸｾｽできません。\n上のｴﾗｰが発生したため終了します。3"});
+  for (const QString& name : kDistNames) EXPECT_EQ(bytes(installerDir() + name), distContent(name)) << name.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home() + "/Program Files"));
+
+  ws.messages.clear();
+  install(forms::vbCancel);
+  EXPECT_EQ(prompts(), (QStringList{kMenuQuestion, kInstallDone}));
+  EXPECT_EQ(filesIn(target()), kInstalledFiles);
 }

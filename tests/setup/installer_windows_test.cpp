@@ -116,7 +116,7 @@ TEST_F(InstallerWindowsTest, StartUpSetsTheTitlesTheDefaultTargetAndTheFileTable
   EXPECT_EQ(chooser().Drive->drive(), home() + "/");
   // The drive was changed from the installer folder's: the list opened its root.
   EXPECT_EQ(chooser().Dir->path(), home());
-  EXPECT_EQ(p.FileCount, 7);
+  EXPECT_EQ(p.work().table.FileCount, 7);
   // Install mode keeps the set-up screen's design.
   EXPECT_EQ(setUp().Label->caption(), "以下のﾌｫﾙﾀﾞにｾｯﾄｱｯﾌﾟします。");
   EXPECT_TRUE(setUp().Frame(0).visible());

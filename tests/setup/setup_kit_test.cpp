@@ -4,6 +4,9 @@
 
 #include "setup/setup_toolkit.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 using namespace install_testing;
 
 class SetupKitTest : public InstallTest {
@@ -38,7 +41,7 @@ TEST_F(SetupKitTest, ProgramEntryStartsTheProgramFromItsFolder) {
             "Path=" + folder + "\n"
             "Icon=pelbrook32\n"
             "Exec=\"" + home() + "/Program Files/PB \\\\\"x\\\\\"/pb32.exe\"\n"
-            "Categories=X-pelbrook32;\nTerminal=false\n");
+            "Categories=X-pelbrook32;Utility;\nTerminal=false\n");
 }
 
 TEST_F(SetupKitTest, ReadmeEntryOpensTheFileFoundWithoutRegardToCase) {
@@ -75,4 +78,37 @@ TEST_F(SetupKitTest, MissingLibrarySkipsTheCalls) {
   EXPECT_EQ(missing.fCreateShellLink("Pelbrook32", "Pelbrook32", home() + "/pb32.exe", ""), 0);
   EXPECT_FALSE(QFileInfo::exists(configHome() + "/menus"));
   EXPECT_FALSE(QFileInfo::exists(applications()));
+}
+
+// Every entry and the sub-menu's folder pass the desktop's own check, which
+// also wants a registered main category; without the checker, the
+// categories are read as it would read them.
+TEST_F(SetupKitTest, EntriesPassTheDesktopEntryCheck) {
+  writeFile(home() + "/PB/pb32.exe", "program");
+  QFile::setPermissions(home() + "/PB/pb32.exe", QFile::ReadOwner | QFile::ExeOwner);
+  writeFile(home() + "/PB/readme.txt", "read me");
+  ASSERT_EQ(kit.fCreateShellFolder("Pelbrook32"), 1);
+  ASSERT_EQ(kit.fCreateShellLink("Pelbrook32", "Pelbrook32", home() + "/PB/pb32.exe", ""), 1);
+  ASSERT_EQ(kit.fCreateShellLink("Pelbrook32", "Pelbrook32のｾｯﾄｱｯﾌﾟ", home() + "/PB/pb32.exe", ""), 1);
+  ASSERT_EQ(kit.fCreateShellLink("Pelbrook32", "Readme.txt", home() + "/PB/Readme.txt", ""), 1);
+  QStringList files{dataHome() + "/desktop-directories/pelbrook32.directory"};
+  for (const QString& f : QDir(applications()).entryList({"*.desktop"}, QDir::Files)) files << applications() + f;
+  ASSERT_EQ(files.size(), 4);
+  const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    if (file.endsWith(".desktop")) {
+      QStringList categories;
+      for (const QString& line : text(file).split('\n'))
+        if (line.startsWith("Categories=")) categories = line.mid(11).split(';', Qt::SkipEmptyParts);
+      EXPECT_EQ(categories, (QStringList{"X-pelbrook32", "Utility"}));
+    }
+    if (validator.isEmpty()) continue;
+    QProcess check;
+    check.start(validator, {file});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString said = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+    EXPECT_EQ(check.exitCode(), 0) << said.toStdString();
+    EXPECT_EQ(said, QString()) << "hints or warnings";
+  }
 }

@@ -26,13 +26,19 @@ inline void referenceCountPlaces(const DrawHistory& h, DrawField f, std::int32_t
   }
 }
 
-// Puts the plain counting in place of the prefix counts while it lives.
+// Puts the plain counting in place of the prefix counts of one history while it lives.
 class ReferenceCounting {
  public:
-  ReferenceCounting() { prediction::setPlaceCounterForTesting(&referenceCountPlaces); }
-  ~ReferenceCounting() { prediction::setPlaceCounterForTesting(nullptr); }
+  explicit ReferenceCounting(DrawHistory& h) : history_(h), before_(h.placeCounter) {
+    h.placeCounter = &referenceCountPlaces;
+  }
+  ~ReferenceCounting() { history_.placeCounter = before_; }
   ReferenceCounting(const ReferenceCounting&) = delete;
   ReferenceCounting& operator=(const ReferenceCounting&) = delete;
+
+ private:
+  DrawHistory& history_;
+  DrawHistory::PlaceCounter before_;
 };
 
 }  // namespace testing_support

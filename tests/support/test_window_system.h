@@ -50,6 +50,7 @@ class RecordingPrinter : public Printer {
   bool ok() const override {
     return !failing && (failAfterItems < 0 || int(items.size()) < failAfterItems);
   }
+  bool ready() const override { return !failing; }
   QString errorText() const override;
   // The texts printed since the last EndDoc or since the start.
   QStringList printedTexts() const;
@@ -128,7 +129,12 @@ class TestWindowSystem : public WindowSystem {
   void popupMenu(Form& form, Menu& menu, double x, double y) override;
   QSize screenSize() const override { return screen_; }
   QRect workArea() const override { return workArea_.isNull() ? QRect(QPoint(0, 0), screen_) : workArea_; }
-  void openUrl(const QString& url) override { urls << url; }
+  // Script: whether a web address finds an opener.
+  bool urlsOpen = true;
+  bool openUrl(const QString& url) override {
+    urls << url;
+    return urlsOpen;
+  }
   void winHelp(const QString& helpFile, int command, const QString& data) override {
     helpCalls.push_back({helpFile, command, data});
   }

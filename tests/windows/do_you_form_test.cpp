@@ -186,6 +186,14 @@ TEST_F(DoYouFormTest, HomePageButtonOpensTheMakersPage) {
   EXPECT_EQ(form().comHPA->caption(), QStringLiteral("HPにｱｸｾｽ"));
   form().comHPA->click();
   EXPECT_EQ(ws().urls, QStringList{kMakerHomePage});
+  EXPECT_TRUE(ws().messages.empty());
+
+  ws().urlsOpen = false;
+  ws().answerMsgBox(forms::vbOK);
+  form().comHPA->click();
+  ASSERT_EQ(ws().messages.size(), 1u);
+  EXPECT_TRUE(ws().messages[0].prompt.endsWith("\n" + kMakerHomePage));
+  EXPECT_EQ(ws().messages[0].style, 48);
 }
 
 TEST_F(DoYouFormTest, CentredOnTheMainWindow) {

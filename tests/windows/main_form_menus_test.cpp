@@ -120,6 +120,26 @@ TEST_F(MenuTest, WebItemsOpenTheirFixedPages) {
   EXPECT_TRUE(ws().messages.empty());
 }
 
+// With nothing to open a web page, each item tells the player its address.
+TEST_F(MenuTest, WebItemThatCannotBeOpenedGivesTheAddress) {
+  const std::pair<forms::Menu*, QString> cases[] = {{&*main().menNewDataMerrow, kMakerHomePage},
+                                                    {&*main().menNewDataPbA, kProductPage},
+                                                    {&*main().menNewDataHpA, kDataFileUpdatePage},
+                                                    {&*main().menNewDataDaiitiA, kBankNumbersPage}};
+  ws().urlsOpen = false;
+  for (const auto& [item, url] : cases) {
+    SCOPED_TRACE(url.toStdString());
+    ws().messages.clear();
+    ws().answerMsgBox(forms::vbOK);
+    item->click();
+    ASSERT_EQ(ws().messages.size(), 1u);
+    EXPECT_EQ(ws().messages[0].prompt,
+              "ﾍﾟｰｼﾞを開くことが出来ませんでした。\nﾌﾞﾗｳｻﾞに次のｱﾄﾞﾚｽを入力してください。\n" + url);
+    EXPECT_EQ(ws().messages[0].style, 48);
+    EXPECT_EQ(ws().messages[0].title, QStringLiteral("Pelbrook32"));
+  }
+}
+
 TEST_F(MenuTest, HelpItemsSendTheirCommands) {
   const std::pair<int, int> cases[] = {
       {1, forms::HELP_FINDER}, {2, forms::HELP_PARTIALKEY}, {3, forms::HELP_HELPONHELP}};

@@ -1,4 +1,5 @@
 #include "windows/appearance_form.h"
+#include "windows/do_re_form.h"
 #include "platform/desktop_file_type.h"
 #include "windows/main_form.h"
 #include "windows/option_form.h"
@@ -7,6 +8,7 @@
 #include "windows/version_form.h"
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/peer_store_lock.h"
 #include "support/program_fixture.h"
 #include "support/store_lock.h"
 
@@ -357,7 +359,7 @@ TEST_F(StartupTest, StartGoesOnWhenTheRegistryRefusesEverything) {
   // the reason, and the start goes on.
   EXPECT_EQ(ws().prompts(),
             QStringList({QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") +
-                             broken.path() + QStringLiteral("\n(Is a directory)"),
+                             broken.path() + QStringLiteral("\n(同じ名前のﾌｫﾙﾀﾞがあります)"),
                          kDisclaimer}));
   EXPECT_EQ(ws().messages[0].style, 48);
   ws().tickTimers();  // refused writes are skipped without another word
@@ -468,15 +470,14 @@ TEST_F(CommandLineTest, FailedCopyIsReportedAndKeepsTheOwnFile) {
   run.writeDataFile(draws(10));
   const QByteArray before = readBytes(run.dir() + kDataFileName);
   run.ws.answerMsgBox(forms::vbOK);
-  run.ws.answerMsgBox(forms::vbOK);
   run.program->mainForm().load();
   QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_FALSE(run.program->mainForm().isLoaded());
-  ASSERT_EQ(run.ws.messages.size(), 2u);
-  EXPECT_EQ(run.ws.messages[0].prompt, kNewer);
-  EXPECT_EQ(run.ws.messages[1].prompt,
+  // The outcome only, once: no word of an update that did not happen.
+  ASSERT_EQ(run.ws.messages.size(), 1u);
+  EXPECT_EQ(run.ws.messages[0].prompt,
             QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"));
-  EXPECT_EQ(run.ws.messages[1].style, 48);
+  EXPECT_EQ(run.ws.messages[0].style, 48);
   EXPECT_EQ(readBytes(run.dir() + kDataFileName), before);
 }
 
@@ -493,21 +494,21 @@ TEST_F(CommandLineTest, CopyCutShortByAFullDiskIsReportedAndKeepsTheOwnFile) {
     testing_support::ProgramHarness run(named);
     run.writeDataFile(draws(10));
     const QByteArray before = readBytes(run.dir() + kDataFileName);
-    for (int i = 0; i < 3; ++i) run.ws.answerMsgBox(forms::vbOK);
+    for (int i = 0; i < 2; ++i) run.ws.answerMsgBox(forms::vbOK);
     {
       testing_support::FileSizeLimit full(rlim_t(before.size() / 2));
       run.program->mainForm().load();
     }
     EXPECT_FALSE(run.program->mainForm().isLoaded()) << c.what;
-    // The full disk refuses the settings store first, which is said once.
-    ASSERT_EQ(run.ws.messages.size(), 3u) << c.what;
+    // The full disk refuses the settings store first, which is said once;
+    // then the update's outcome, once, and never the word that it is made.
+    ASSERT_EQ(run.ws.messages.size(), 2u) << c.what;
     EXPECT_TRUE(run.ws.messages[0].prompt.startsWith(QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため")))
         << c.what;
-    EXPECT_EQ(run.ws.messages[1].prompt, kNewer) << c.what;
-    EXPECT_EQ(run.ws.messages[2].prompt,
+    EXPECT_EQ(run.ws.messages[1].prompt,
               QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙを更新できませんでした。使用可能のﾃﾞｰﾀﾌｧｲﾙは元のままです。"))
         << c.what;
-    EXPECT_EQ(run.ws.messages[2].style, 48) << c.what;
+    EXPECT_EQ(run.ws.messages[1].style, 48) << c.what;
     EXPECT_EQ(readBytes(run.dir() + kDataFileName), before) << c.what;
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(run.dir()).entryList({QStringLiteral("pb32.pbd*")}, QDir::Files),
@@ -595,8 +596,8 @@ TEST(DesktopExecTest, PathsWithLineBreaksAreRefused) {
 // A rewrite killed halfway leaves its temporary file; the next start removes it.
 TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   returningPlayer();
-  const QString stale = h.dir() + QStringLiteral("pb32.pbd.q7Xk2A");
-  const QString other = h.dir() + QStringLiteral("notes.txt.q7Xk2A");
+  const QString stale = h.dir() + QStringLiteral(".pb32.pbd.pb32tmp-q7Xk2A");
+  const QString other = h.dir() + QStringLiteral(".notes.txt.pb32tmp-q7Xk2A");
   for (const QString& path : {stale, other}) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -608,6 +609,29 @@ TEST_F(StartupTest, StaleTemporaryDataFilesAreRemovedAtStart) {
   ASSERT_TRUE(main().isLoaded());
   EXPECT_FALSE(QFile::exists(stale));
   EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(p().history.DrawCount(), 30);
+}
+
+// Files the player keeps beside the data file are the player's, whatever
+// their names and age: a start leaves them as they are.
+TEST_F(StartupTest, ThePlayersOwnFilesBesideTheDataFileSurviveAStart) {
+  returningPlayer();
+  const QStringList names{QStringLiteral("pb32.pbd.backup"), QStringLiteral("PB32.PBD.ORIGIN"),
+                          QStringLiteral("pb32.pbd.2026ok"), QStringLiteral("pb32.pbd.Ab3dE9")};
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name.toLatin1());
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  }
+  start();
+  ASSERT_TRUE(main().isLoaded());
+  for (const QString& name : names) {
+    QFile f(h.dir() + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_EQ(f.readAll(), name.toLatin1());
+  }
   EXPECT_EQ(p().history.DrawCount(), 30);
 }
 
@@ -643,7 +667,7 @@ TEST_F(StartupTest, AStoreThatCannotBeUsedIsToldOnce) {
   };
   const Case cases[] = {
       {unmakeable, QStringLiteral("設定を保存するﾌｧｲﾙを開けないか書き込めないため、設定は保存されません｡\n") + unmakeable +
-                       QStringLiteral("\n(Not a directory)")},
+                       QStringLiteral("\n(ﾊﾟｽの途中にﾌｫﾙﾀﾞではないﾌｧｲﾙがあります)")},
       {QString(), QStringLiteral("設定を保存する場所がないため、設定は保存されずに実行します｡\n"
                                  "(no home folder: HOME is not set and the password database names none)")},
   };
@@ -665,4 +689,99 @@ TEST_F(StartupTest, AStoreThatCannotBeUsedIsToldOnce) {
     EXPECT_EQ(ws2.messages.size(), 2u);
     EXPECT_TRUE(ws2.unexpected.isEmpty()) << ws2.unexpected.join(QStringLiteral("\n")).toStdString();
   }
+}
+
+// Another process holds the store while the program starts, with the write-
+// ahead log (reads go on, writes wait) and with the rollback journal (reads
+// wait too). No setting is replaced by what a missing one would mean: the
+// disclaimer accepted before is not asked, the placement is restored once it
+// can be read and only then saved, the memo is shown once it can be read and
+// cannot be typed over before, the game stays as stored.
+TEST_F(StartupTest, SettingsThatCannotBeReadAtTheStartAreNeverReplaced) {
+  const QString memo = QStringLiteral("ﾒﾓ 1行目\r\n2行目");
+  const std::pair<const char*, QString> stored[] = {
+      {"Ok", kAccepted},
+      {"Type", QStringLiteral("4")},
+      {"TextData", memo},
+      {"AppearanceForm.Left", QStringLiteral("-1620")},
+      {"AppearanceForm.Top", QStringLiteral("330")},
+      {"AppearanceForm.WindowSate", QStringLiteral("0")},
+      {"DoReForm.WindowSate", QStringLiteral("1")},
+      {"MainForm.Left", QStringLiteral("300")},
+      {"MainForm.Top", QStringLiteral("200")},
+      {"MainForm.Width", QStringLiteral("9000")},
+      {"MainForm.Height", QStringLiteral("7000")},
+      {"MainForm.WindowState", QStringLiteral("0")},
+  };
+  for (const char* mode : {"wal", "delete"}) {
+    SCOPED_TRACE(mode);
+    const bool rollback = qstrcmp(mode, "delete") == 0;
+    testing_support::ProgramHarness run;
+    run.writeDataFile(draws(30));
+    {
+      // Through a connection of its own, gone before the peer sets the journal mode.
+      reg::RegistryStore seed(run.registry->path());
+      SettingsStore settings(seed);
+      for (const auto& [key, value] : stored)
+        ASSERT_TRUE(settings.SaveSetting(kAppName, kSettingSection, QLatin1String(key), value));
+    }
+    Program& p = *run.program;
+    testing_support::PeerStoreLock lock(run.registry->path(), QLatin1String(mode));
+    ASSERT_TRUE(lock.locked());
+    p.mainForm().load();
+    ASSERT_TRUE(p.mainForm().isLoaded());
+    EXPECT_TRUE(run.ws.messages.empty()) << run.ws.prompts().join(QStringLiteral("|")).toStdString();
+    OptionForm& o = p.optionForm();
+    // With the log the settings were read at the start; with the rollback
+    // journal the memo waits, unwritable, and the game shown is Numbers 3.
+    EXPECT_EQ(o.Text->enabled(), !rollback);
+    EXPECT_EQ(o.Text->text(), rollback ? QString() : memo);
+    EXPECT_EQ(p.useDataForm().isNumbers3(), rollback);
+    for (int tick = 0; tick < 3; ++tick) run.ws.tickTimers();
+
+    lock.release();
+    run.ws.tickTimers();
+    run.ws.tickTimers();
+    EXPECT_TRUE(run.ws.messages.empty()) << run.ws.prompts().join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(o.Text->enabled());
+    EXPECT_EQ(o.Text->text(), memo);
+    EXPECT_EQ(p.appearanceForm().left(), -1620);
+    EXPECT_EQ(p.appearanceForm().top(), 330);
+    EXPECT_EQ(p.doReForm().windowState(), forms::vbMinimized);
+    EXPECT_EQ(p.mainForm().left(), 300);
+    EXPECT_EQ(p.mainForm().width(), 9000);
+    // What the store holds is what it held, saved again by the timer.
+    reg::RegistryStore after(run.registry->path());
+    SettingsStore settings(after);
+    for (const auto& [key, value] : stored)
+      EXPECT_EQ(settings.GetSetting(kAppName, kSettingSection, QLatin1String(key)), value) << key;
+    EXPECT_EQ(settings.GetSetting(kAppName, kSettingSection, QStringLiteral("YosouKForm.WindowSate")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(run.ws.unexpected.isEmpty()) << run.ws.unexpected.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
+// The same with nothing stored: a first start under a lock waits with its
+// first-run step until it can tell that it is one.
+TEST_F(StartupTest, AFirstStartUnderALockIsMadeOnceTheStoreCanBeRead) {
+  testing_support::ProgramHarness run;
+  run.writeDataFile(draws(30));
+  { reg::RegistryStore seed(run.registry->path()); SettingsStore(seed).SaveSetting(kAppName, QStringLiteral("Kako"), QStringLiteral("All"), QStringLiteral("0")); }
+  Program& p = *run.program;
+  testing_support::PeerStoreLock lock(run.registry->path(), QStringLiteral("delete"));
+  ASSERT_TRUE(lock.locked());
+  p.mainForm().load();
+  ASSERT_TRUE(p.mainForm().isLoaded());
+  EXPECT_TRUE(run.ws.messages.empty());
+  lock.release();
+  run.ws.answerMsgBox(forms::vbOK);
+  run.ws.tickTimers();
+  // Now known: a first run, with its disclaimer, accepted.
+  EXPECT_EQ(run.ws.prompts(), QStringList{kDisclaimer});
+  EXPECT_EQ(p.setting(QStringLiteral("Ok")), kAccepted);
+  EXPECT_EQ(p.setting(QStringLiteral("OneMore")), QStringLiteral("1"));
+  EXPECT_EQ(p.setting(QStringLiteral("MainForm.WindowState")), QStringLiteral("2"));
+  run.ws.tickTimers();
+  EXPECT_FALSE(p.setting(QStringLiteral("AppearanceForm.Top")).isEmpty());
+  EXPECT_TRUE(run.ws.unexpected.isEmpty()) << run.ws.unexpected.join(QStringLiteral("\n")).toStdString();
 }

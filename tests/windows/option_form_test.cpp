@@ -1,5 +1,6 @@
 #include "windows/option_form.h"
 
+#include "support/peer_store_lock.h"
 #include "support/program_fixture.h"
 
 #include <random>
@@ -144,56 +145,14 @@ TEST_F(OptionFormTest, KeysAndMemoButtonsCarryTheirCaptions) {
   EXPECT_FALSE(f.PrintText->enabled());
 }
 
+// The window starts its calculator fresh: a first minus is a sign, and a
+// digit then starts the number.
 TEST_F(OptionFormTest, FreshWindowShowsZeroWithOneBlank) {
   EXPECT_EQ(display(), QStringLiteral("0. "));
-  const Calculator& calc = form().calculator();
-  EXPECT_EQ(calc.LastEntry(), QStringLiteral("NONE"));
-  EXPECT_EQ(calc.PendingOperator(), QStringLiteral(" "));
-  EXPECT_EQ(calc.OperandCount(), 0);
-  EXPECT_FALSE(calc.PointTyped());
-}
-
-TEST(OptionFormNumbers, ResultPattern) {
-  struct Case {
-    double value;
-    const char* text;
-  } cases[] = {
-      {15, "15."},          {0.5, ".5"},        {-2, "-2."},      {0, "."},
-      {-0.5, "-.5"},        {1.0 / 3, ".3333333333"}, {0.99999999999, "1."}, {123.45, "123.45"},
-      {0.00000000005, ".0000000001"}, {-0.00000000001, "."}, {1e20, "100000000000000000000."},
-  };
-  for (auto& c : cases) EXPECT_EQ(FormatCalcResult(c.value), QString::fromLatin1(c.text)) << c.value;
-}
-
-TEST(OptionFormNumbers, OperandTexts) {
-  EXPECT_EQ(CalcValue(QStringLiteral("12.")), 12.0);
-  EXPECT_EQ(CalcValue(QStringLiteral("-0.5")), -0.5);
-  EXPECT_EQ(CalcValue(QStringLiteral(".5")), 0.5);
-  EXPECT_EQ(CalcValue(QStringLiteral("1E-05")), 0.00001);
-  EXPECT_EQ(CalcValue(QStringLiteral("-")), 0.0);
-  EXPECT_EQ(CalcValue(QStringLiteral(".")), 0.0);
-  EXPECT_FALSE(CalcValue(QString::fromStdString(k400Nines + ".")).has_value());
-}
-
-TEST(OptionFormNumbers, OperandTextsBeyondTheRangeOfADouble) {
-  struct Case {
-    std::string text;
-    std::optional<double> value;  // nothing: too large
-  };
-  const Case cases[] = {
-      {"0." + k323Zeros + "1", 0.0},
-      {"-0." + k400Zeros + "7", 0.0},
-      {"." + k400Zeros + "1", 0.0},
-      {"1E-400", 0.0},
-      {"100E-400", 0.0},
-      {"1" + k400Zeros + ".", std::nullopt},
-      {"-1" + k400Zeros, std::nullopt},
-      // The exponent outweighs the leading zeros, and the other way round.
-      {"0.001E400", std::nullopt},
-      {"1" + k400Zeros + "E-800", 0.0},
-      {"1E400", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CalcValue(QString::fromStdString(c.text)), c.value) << c.text;
+  press("-");
+  EXPECT_EQ(display(), QStringLiteral("-0. "));
+  press("5");
+  EXPECT_EQ(display(), QStringLiteral("-5. "));
 }
 
 TEST_F(OptionFormTest, MemoIsStoredAtEveryChangeAndEnablesPrinting) {
@@ -258,6 +217,46 @@ TEST_F(OptionFormTest, MissingPrinterIsReportedAndTheWindowGoesOn) {
   EXPECT_EQ(form().Text->text(), QStringLiteral("memo"));
   press("1+1=");
   EXPECT_EQ(working(), QStringLiteral("2."));
+}
+
+// What the store itself holds, read through a connection of its own.
+QString storedMemo(const QString& file) {
+  reg::RegistryStore store(file);
+  return SettingsStore(store).GetSetting(kAppName, kSettingSection, QStringLiteral("TextData"), QStringLiteral("<none>"));
+}
+
+// Twenty keys typed into the memo while another process holds the store: each
+// is taken at once (the peer holds the store until it is told, so a key that
+// waited for it would never come back), the memo reads as typed, and the text
+// goes into the store at the next chance: the next key, or the end of the run.
+TEST_F(OptionFormTest, MemoTypedWhileAnotherProcessHoldsTheStoreIsStoredAtTheNextChance) {
+  const QString file = h.registry->path();
+  const QString typed = QStringLiteral("ﾒﾓ帳の20文字をここに入力しています｡");
+  ASSERT_EQ(typed.size(), 20);
+  for (const bool endOfRun : {false, true}) {
+    SCOPED_TRACE(endOfRun ? "end of the run" : "next key");
+    if (!h.program) h.program = std::make_unique<Pb32Program>(h.ws, *h.registry, h.dir() + "pb32.exe", QString());
+    form().Text->setText(QStringLiteral("before"));
+    ASSERT_EQ(storedMemo(file), QStringLiteral("before"));
+    {
+      testing_support::PeerStoreLock lock(file, QStringLiteral("wal"));
+      ASSERT_TRUE(lock.locked());
+      form().Text->setText(QString());
+      for (QChar c : typed) form().Text->type(QString(c));
+      EXPECT_EQ(form().Text->text(), typed);
+      EXPECT_EQ(p().setting(QStringLiteral("TextData")), typed);
+      EXPECT_TRUE(form().PrintText->enabled());
+    }
+    EXPECT_EQ(storedMemo(file), QStringLiteral("before"));
+    if (endOfRun) {
+      h.program.reset();
+      EXPECT_EQ(storedMemo(file), typed);
+    } else {
+      form().Text->type(QStringLiteral("?"));
+      EXPECT_EQ(storedMemo(file), typed + u'?');
+    }
+  }
+  EXPECT_TRUE(ws().messages.empty());
 }
 
 }  // namespace

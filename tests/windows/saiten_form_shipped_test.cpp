@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // What a run leaves on the screen.
@@ -21,13 +23,16 @@ struct Outcome {
 };
 
 // A fresh program on the shipped history: Numbers 4 chosen, then a run of
-// both games and all three types over the whole history.
-Outcome runOnShippedHistory() {
+// both games and all three types over the whole history; plain: its history
+// counts record by record instead of through its prefix counts.
+Outcome runOnShippedHistory(bool plain) {
   testing_support::ProgramHarness h;
   h.copyShippedDataFile();
   h.copyNumberLibrary();
   h.loadHistory();
   Program& p = *h.program;
+  std::optional<testing_support::ReferenceCounting> reference;
+  if (plain) reference.emplace(p.history);
   EXPECT_EQ(p.history.DrawCount(), 7054);
   p.useDataForm().Option(1).setValue(true);
   p.useDataForm().Option(5).setValue(true);
@@ -47,13 +52,9 @@ Outcome runOnShippedHistory() {
 // The prefix counts change how the counts are reached, never what a run
 // shows: the same run through the plain counting gives the same texts.
 TEST(SaitenFormShippedHistory, WholeRunEqualsARunThroughThePlainCounting) {
-  const Outcome fast = runOnShippedHistory();
+  const Outcome fast = runOnShippedHistory(false);
   ASSERT_EQ(testing_support::referenceCalls, 0);
-  Outcome plain;
-  {
-    testing_support::ReferenceCounting reference;
-    plain = runOnShippedHistory();
-  }
+  const Outcome plain = runOnShippedHistory(true);
   // Steps 3 .. 7053 in each pass; a step counts a range for the straight and
   // the Mini prediction and two for the box (whole history, then its last ten):
   // 4 for Numbers 3, 3 for Numbers 4.

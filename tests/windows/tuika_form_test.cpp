@@ -7,7 +7,11 @@
 #include "support/program_fixture.h"
 
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -515,6 +519,84 @@ TEST(TuikaFormTwoInstances, TheOtherProgramsDrawsAreNeverLost) {
     EXPECT_EQ(p.history.DrawCount(), c.after.size());
     EXPECT_TRUE(a.ws.unexpected.isEmpty()) << a.ws.unexpected.join(QStringLiteral("\n")).toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+const QString kBusy = QStringLiteral(
+    "ﾃﾞｰﾀﾌｧｲﾙをほかのﾌﾟﾛｸﾞﾗﾑが使用中です｡\n入力したﾃﾞｰﾀはまだ保存されていません｡\n"
+    "しばらくしてからもう一度「追加」を押してください｡");
+
+// Two programs, each a process of its own, enter draws into one data file at
+// the same time: A the odd numbers 1 .. 599, B the even ones 2 .. 600, each
+// in rising order, so that one appends while the other inserts before its
+// draws. Every draw a window stored is in the file afterwards, in order.
+TEST(TuikaFormTwoPrograms, EveryDrawEitherProgramStoredIsInTheFile) {
+  testing_support::ProgramHarness h;
+  h.writeDataFile({});
+  constexpr int kEach = 300;
+  QProcess a, b;
+  a.start(QStringLiteral(PB32_TEST_PEER), {QStringLiteral("enter-draws"), h.dir(), "1", QString::number(kEach), "2"});
+  b.start(QStringLiteral(PB32_TEST_PEER), {QStringLiteral("enter-draws"), h.dir(), "2", QString::number(kEach), "2"});
+  ASSERT_TRUE(a.waitForFinished(300000));
+  ASSERT_TRUE(b.waitForFinished(300000));
+  ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+  ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+  std::set<int> stored;
+  for (QProcess* peer : {&a, &b})
+    for (const QByteArray& line : peer->readAllStandardOutput().split('\n'))
+      if (!line.isEmpty()) stored.insert(line.toInt());
+  QStringList lines;
+  ASSERT_TRUE(textfile::readLines(h.dir() + kDataFileName, &lines));
+  std::vector<int> inFile;
+  for (qsizetype i = 2; i < lines.size(); ++i) inFile.push_back(lines[i].left(4).toInt());
+  std::printf("draws stored by the windows: %zu, draw lines in the file: %zu\n", stored.size(), inFile.size());
+  // Each entered every one of its draws, and the file holds them all, once
+  // each, in rising order.
+  std::vector<int> expected(2 * kEach);
+  for (int k = 0; k < 2 * kEach; ++k) expected[std::size_t(k)] = k + 1;
+  EXPECT_EQ(std::vector<int>(stored.begin(), stored.end()), expected);
+  EXPECT_EQ(inFile, expected);
+  EXPECT_FALSE(QFile::exists(h.dir() + kDataFileName + QStringLiteral(".lock")));
+}
+
+// While another program holds the data file's lock, an entry waits a little,
+// then tells the player and keeps his boxes; once the lock is free it goes in.
+TEST(TuikaFormTwoPrograms, AnEntryWhileTheOtherHoldsTheFileIsKeptForLater) {
+  testing_support::ProgramHarness h;
+  h.writeDataFile({drawLine(1, "1111", "222")});
+  h.loadHistory();
+  Program& p = *h.program;
+  const QByteArray before = testing_support::readBytes(h.dir() + kDataFileName);
+  auto& f = p.tuikaForm();
+  const auto type = [&] {
+    f.Text(0).setText(QStringLiteral("2"));
+    f.Text(1).setText(QStringLiteral("333"));
+    f.Text(7).setText(QStringLiteral("4444"));
+  };
+  {
+    QLockFile other(h.dir() + kDataFileName + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    type();
+    h.ws.answerMsgBox(forms::vbOK);
+    f.Command(0).click();
+    ASSERT_EQ(h.ws.prompts(), QStringList{kBusy});
+    EXPECT_EQ(h.ws.messages[0].style, 48);
+    EXPECT_EQ(testing_support::readBytes(h.dir() + kDataFileName), before);
+    EXPECT_EQ(p.history.DrawCount(), 1);
+    EXPECT_EQ(f.Text(0).text(), QStringLiteral("2"));
+    EXPECT_EQ(f.Text(7).text(), QStringLiteral("4444"));
+  }
+  f.Command(0).click();
+  EXPECT_EQ(h.ws.messages.size(), 1u);
+  EXPECT_EQ(p.history.DrawCount(), 2);
+  QStringList lines;
+  ASSERT_TRUE(textfile::readLines(h.dir() + kDataFileName, &lines));
+  EXPECT_EQ(lines.value(3), drawLine(2, "4444", "333"));
+  EXPECT_TRUE(h.ws.unexpected.isEmpty()) << h.ws.unexpected.join(QStringLiteral("\n")).toStdString();
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ TEST_F(VersionFormTest, ButtonOpensTheMakersHomePage) {
   EXPECT_EQ(ws().urls, QStringList{kMakerHomePage});
 }
 
+TEST_F(VersionFormTest, HomePageThatCannotBeOpenedIsGivenToTypeByHand) {
+  ws().urlsOpen = false;
+  ws().answerMsgBox(forms::vbOK);
+  form().comHPA->click();
+  ASSERT_EQ(ws().messages.size(), 1u);
+  EXPECT_EQ(ws().messages[0].prompt,
+            "ﾍﾟｰｼﾞを開くことが出来ませんでした。\nﾌﾞﾗｳｻﾞに次のｱﾄﾞﾚｽを入力してください。\n" + kMakerHomePage);
+  EXPECT_EQ(ws().messages[0].style, 48);
+}
+
 TEST_F(VersionFormTest, OkAndTheTitleBarOnlyHideWhileWindowsAreLocked) {
   p().WindowsLocked = 1;
   ws().onModal(QStringLiteral("VersionForm"), [](forms::Form& f) { static_cast<VersionForm&>(f).comOk->click(); });

@@ -1,5 +1,6 @@
 #include "windows/yosou_k_form.h"
 
+#include "support/peer_store_lock.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -223,7 +224,10 @@ TEST_F(YosouKFormTest, ALongPredictionIsKeptWhole) {
 }
 
 TEST_F(YosouKFormTest, CountTheProgramNeverWritesIsRefusedLikeAFullTable) {
-  for (const char* all : {"9", "abc", "-1"}) {
+  // The largest numbers the store's text can name, and the smallest: one
+  // more would not fit the integer the count is read into.
+  for (const char* all : {"9", "abc", "-1", "6", "2147483647", "2147483648", "-2147483648", "9223372036854775807",
+                          "-9223372036854775808", "99999999999999999999"}) {
     SCOPED_TRACE(all);
     saveKako(QStringLiteral("All"), QString::fromLatin1(all));
     ws().messages.clear();
@@ -235,6 +239,41 @@ TEST_F(YosouKFormTest, CountTheProgramNeverWritesIsRefusedLikeAFullTable) {
   form().comDel->click();
   add(QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(kako(QStringLiteral("All")), QStringLiteral("1"));
+}
+
+// The window is loaded while another process holds the store with the
+// rollback journal, so that its rows cannot be read: until they are, an
+// addition or a star changes nothing (it would have taken the unread count
+// for none and written over row 0); once they are read all goes on as usual.
+TEST_F(YosouKFormTest, RowsThatCouldNotBeReadAreNeverWrittenOver) {
+  const QString file = h.registry->path();
+  {
+    reg::RegistryStore seed(file);
+    SettingsStore kako(seed);
+    const std::pair<const char*, const char*> rows[] = {
+        {"All", "2"}, {"Kaisuu0", "10"}, {"Yosou0", "123"}, {"Type0", "ﾎﾞｯｸｽ"}, {"Star0", ""},
+        {"Kaisuu1", "11"}, {"Yosou1", "456"}, {"Type1", "ﾐﾆ"}, {"Star1", "★"}};
+    for (const auto& [key, value] : rows)
+      ASSERT_TRUE(kako.SaveSetting(kAppName, QStringLiteral("Kako"), QLatin1String(key), QString::fromUtf8(value)));
+  }
+  testing_support::PeerStoreLock lock(file, QStringLiteral("delete"));
+  ASSERT_TRUE(lock.locked());
+  form().load();
+  add(QStringLiteral("12"), QStringLiteral("789"));
+  form().Label_Click(5);
+  EXPECT_EQ(shown(0), Row{});
+  EXPECT_EQ(form().KaisuuText->text(), QStringLiteral("12"));
+  lock.release();
+
+  form().showRowsNotYetRead();
+  EXPECT_EQ(shown(0), (Row{"", "第 10 回", "123", "ﾎﾞｯｸｽ"}));
+  EXPECT_EQ(shown(1), (Row{"★", "第 11 回", "456", "ﾐﾆ"}));
+  form().OkCommand->click();
+  EXPECT_EQ(kako(QStringLiteral("All")), QStringLiteral("3"));
+  EXPECT_EQ(stored(0), (Row{"", "10", "123", "ﾎﾞｯｸｽ"}));
+  EXPECT_EQ(stored(1), (Row{"★", "11", "456", "ﾐﾆ"}));
+  EXPECT_EQ(stored(2), (Row{"", "12", "789", "ｽﾄﾚｰﾄ"}));
+  EXPECT_EQ(shown(2), (Row{"", "第 12 回", "789", "ｽﾄﾚｰﾄ"}));
 }
 
 }  // namespace
