@@ -348,8 +348,10 @@ TEST_F(RegistryTest, AWaitBudgetBoundsTheWaitForALock) {
   };
   for (const Case& c : {Case{"no wait", 0, ERROR_BUSY}, Case{"a short wait", 100, ERROR_BUSY},
                         Case{"the busy timeout", -1, ERROR_SUCCESS}}) {
-    testing_support::StoreLock lock(file, std::chrono::seconds(1));
+    testing_support::StoreLock lock(file);
     ASSERT_TRUE(lock.locked());
+    // Gone soon after a call that waits has begun: only the busy timeout sees it go.
+    if (c.expected == ERROR_SUCCESS) lock.releaseAfter(std::chrono::milliseconds(200));
     std::optional<RegistryStore::WaitBudget> budget;
     if (c.budget >= 0) budget.emplace(store, c.budget);
     EXPECT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz(c.name)), c.expected) << c.name;
@@ -358,8 +360,9 @@ TEST_F(RegistryTest, AWaitBudgetBoundsTheWaitForALock) {
   {
     RegistryStore::WaitBudget none(store, 0);
   }
-  testing_support::StoreLock lock(file, std::chrono::seconds(1));
+  testing_support::StoreLock lock(file);
   ASSERT_TRUE(lock.locked());
+  lock.releaseAfter(std::chrono::milliseconds(200));
   EXPECT_EQ(write(store, HKEY_CURRENT_USER, "S", "v", sz("after")), ERROR_SUCCESS);
 }
 

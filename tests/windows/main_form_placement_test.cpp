@@ -393,7 +393,7 @@ TEST_F(PlacementTest, ATickNeverWaitsForALockedStore) {
   h.registry->setBusyTimeout(20000);
   window(0).move(1111, 2222);
   {
-    testing_support::StoreLock lock(h.registry->path(), std::chrono::seconds(1));
+    testing_support::StoreLock lock(h.registry->path());
     ASSERT_TRUE(lock.locked());
     ws().tickTimers();
     EXPECT_NE(p().setting(QStringLiteral("AppearanceForm.Left")), QStringLiteral("1111"));

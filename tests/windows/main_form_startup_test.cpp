@@ -642,8 +642,10 @@ TEST_F(StartupTest, StartDoesNotWaitOutALockedStore) {
   returningPlayer();
   h.registry->setBusyTimeout(20000);
   {
-    testing_support::StoreLock lock(h.registry->path(), std::chrono::seconds(1));
+    testing_support::StoreLock lock(h.registry->path());
     ASSERT_TRUE(lock.locked());
+    // A start that waited out a busy timeout would see the lock go and write.
+    lock.releaseAfter(std::chrono::seconds(1));
     start();
     ASSERT_TRUE(main().isLoaded());
     EXPECT_EQ(regDefault(*h.registry, QStringLiteral(".pbd")), QStringLiteral("<none>"));
