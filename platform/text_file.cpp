@@ -184,20 +184,6 @@ bool resolveTarget(const QString& path, QByteArray* target) {
   return false;
 }
 
-// Writes all of n bytes at the file's position, through short writes and interruptions.
-bool writeAll(int fd, const char* data, qsizetype n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, data, size_t(n));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += w;
-    n -= w;
-  }
-  return true;
-}
-
 // The program's own buffer: the PDF writer hands over many small pieces.
 constexpr qsizetype kWriteChunk = 64 * 1024;
 
@@ -443,6 +429,19 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
   cannotWrite(error, path, file.reason());
   return false;
+}
+
+bool writeAll(int fd, const char* data, qsizetype n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, size_t(n));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += w;
+    n -= w;
+  }
+  return true;
 }
 
 int removeStaleTemporaries(const QString& path, int minAgeSeconds) {

@@ -96,6 +96,9 @@ bool writeText(const QString& path, const QString& text, QString* error = nullpt
 // Writes exactly these bytes as the whole file, through a FileReplacement.
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                     InPlace inPlace = InPlace::WhenFolderRefuses);
+// Writes all of n bytes at the descriptor's position, through short writes
+// and interruptions; false with errno set when a write fails.
+bool writeAll(int fd, const char* data, qsizetype n);
 // Removes what an interrupted whole-file write of path left beside it: its
 // temporary files, named as FileReplacement names them and last changed at
 // least minAgeSeconds ago, so a write under way elsewhere keeps its own.

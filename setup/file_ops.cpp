@@ -1,6 +1,7 @@
 #include "setup/file_ops.h"
 
 #include "platform/system_errors.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,20 +19,6 @@ namespace {
 bool fail(FileError* error, int errnoValue, const QString& path) {
   if (error) *error = fileErrorFor(errnoValue, path);
   return false;
-}
-
-// Writes all of n bytes, through short writes and interruptions.
-bool writeAll(int fd, const char* data, ssize_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, data, size_t(n));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += w;
-    n -= w;
-  }
-  return true;
 }
 
 }  // namespace
@@ -110,7 +97,7 @@ bool FileOps::CopyFile(const QString& from, const QString& to, FileError* error)
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) e = errno;
     if (n <= 0) break;
-    if (!writeAll(out, buffer, n)) e = errno;
+    if (!textfile::writeAll(out, buffer, n)) e = errno;
     if (!begun) {
       begun = true;
       stepped();
