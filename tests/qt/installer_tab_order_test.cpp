@@ -3,6 +3,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
 #include "qt/qt_test_app.h"
+#include "qt/tab_chain.h"
 #include "setup/change_f_form.h"
 #include "setup/main_form.h"
 #include "setup/set_up_form.h"
@@ -10,25 +11,8 @@
 #include "setup/welcome_form.h"
 
 #include <QTemporaryDir>
-#include <map>
 
 namespace {
-
-// The controls that Tab visits in a shown window, from the first.
-QStringList tabChain(qtface::FormRenderer& r, forms::Form& form) {
-  std::map<QWidget*, forms::Control*> controls;
-  for (auto& c : form.controls())
-    if (QWidget* w = r.widgetOf(*c)) controls[w] = c.get();
-  QWidget* window = r.windowOf(form);
-  QStringList chain;
-  if (!window) return chain;
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    auto it = controls.find(w);
-    if (it == controls.end() || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window)) continue;
-    chain << it->second->name();
-  }
-  return chain;
-}
 
 TEST(InstallerTabOrderTest, TabFollowsTheLayoutOfEveryWindow) {
   QTemporaryDir temp;

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/registry.h"
 #include "qt/qt_test_app.h"
+#include "qt/tab_chain.h"
 #include "support/program_fixture.h"
 #include "windows/appearance_form.h"
 #include "windows/average_form.h"
@@ -289,25 +290,6 @@ TEST_F(WindowLayoutTest, TheOtherWindowsShowEveryTextWholeAndNothingOverlaps) {
   }
   tips.unload();
   EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-}
-
-// The controls that Tab visits in a window, in their order, from the first.
-QStringList tabChain(qtface::FormRenderer& r, forms::Form& form) {
-  std::map<QWidget*, forms::Control*> controls;
-  for (auto& c : form.controls())
-    if (QWidget* w = r.widgetOf(*c)) controls[w] = c.get();
-  QWidget* window = r.windowOf(form);
-  QStringList chain;
-  if (!window) return chain;
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    auto it = controls.find(w);
-    // An option of a group counts even while Tab keeps to the chosen one.
-    if (it == controls.end() || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window)) continue;
-    QString name = it->second->name();
-    if (it->second->index() >= 0) name += QStringLiteral("(%1)").arg(it->second->index());
-    chain << name;
-  }
-  return chain;
 }
 
 // Tab goes through each window as it is laid out: top to bottom, then left

@@ -127,6 +127,15 @@ class InterruptedInstallTest : public InstallTest {
     EXPECT_EQ(temporaries(), QStringList());
   }
 
+  // Nothing installed, no registration, the distribution folder as shipped.
+  void startFresh() {
+    QDir(home()).removeRecursively();
+    QDir(windowsDir()).removeRecursively();
+    QDir().mkpath(home());
+    registry->RegDeleteKeyA(reg::HKEY_LOCAL_MACHINE, textfile::encode(uninstallKey()));
+    writeLargeDistribution();
+  }
+
   // A whole installation, not interrupted.
   void installFully() {
     ws.messages.clear();
@@ -140,11 +149,7 @@ TEST_F(InterruptedInstallTest, InstallKilledAtAnyStepIsCompletedByTheNextStart) 
   int killed = 0;
   for (int n = 1; n < 100; ++n) {
     SCOPED_TRACE("killed at step " + std::to_string(n));
-    QDir(home()).removeRecursively();
-    QDir(windowsDir()).removeRecursively();
-    QDir().mkpath(home());
-    writeLargeDistribution();
-    registry->RegDeleteKeyA(reg::HKEY_LOCAL_MACHINE, textfile::encode(uninstallKey()));
+    startFresh();
 
     if (!runKilledAt(Work::Install, n, installerDir() + "SetUp_Pb.exe")) break;
     ++killed;
@@ -164,11 +169,7 @@ TEST_F(InterruptedInstallTest, ReSetupKilledAtAnyStepIsCompletedByTheNextStart) 
   int killed = 0;
   for (int n = 1; n < 100; ++n) {
     SCOPED_TRACE("killed at step " + std::to_string(n));
-    QDir(home()).removeRecursively();
-    QDir(windowsDir()).removeRecursively();
-    QDir().mkpath(home());
-    registry->RegDeleteKeyA(reg::HKEY_LOCAL_MACHINE, textfile::encode(uninstallKey()));
-    writeLargeDistribution();
+    startFresh();
     installFully();
     writeFile(target() + "/pb32.exe", "damaged");
 
@@ -188,11 +189,7 @@ TEST_F(InterruptedInstallTest, UninstallKilledAtAnyStepIsCompletedByTheNextStart
   int killed = 0;
   for (int n = 1; n < 100; ++n) {
     SCOPED_TRACE("killed at step " + std::to_string(n));
-    QDir(home()).removeRecursively();
-    QDir(windowsDir()).removeRecursively();
-    QDir().mkpath(home());
-    registry->RegDeleteKeyA(reg::HKEY_LOCAL_MACHINE, textfile::encode(uninstallKey()));
-    writeLargeDistribution();
+    startFresh();
     installFully();
     // A copy stopped long ago left its temporary beside the program.
     writeFile(target() + "/.SetUp_Pb.q1W2e3", "part of a copy");
